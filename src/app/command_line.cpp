@@ -1,0 +1,54 @@
+#include "app/command_line.h"
+
+#include "config/value_conversion.h"
+
+namespace mendrix {
+
+namespace {
+
+std::string asciiUpper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
+std::string SwapRgbHex(const std::string& text) {
+    if (text.size() != 6) return {};
+    return text.substr(4, 2) + text.substr(2, 2) + text.substr(0, 2);
+}
+
+std::string DriveRootTrim(const std::string& text) {
+    return text.size() == 3 ? text.substr(0, 2) : text;
+}
+
+void ParseCommandLine(const std::vector<std::string>& args, TCommandLineOptions& options,
+                      bool& soundsEnabled) {
+    for (const std::string& arg : args) {
+        if (arg.empty()) break;  // an empty argument ends the list
+        const std::string upper = asciiUpper(arg);
+        if (upper[0] != '-') {
+            options.ConfigArgument = arg;
+            continue;
+        }
+        if (upper.size() < 2) continue;
+        const std::string value = upper.substr(2);
+        switch (upper[1]) {
+            case 'L': options.BarFromHex = SwapRgbHex(value); break;
+            case 'R': options.BarToHex = SwapRgbHex(value); break;
+            case 'T': options.BarTextHex = SwapRgbHex(value); break;
+            case 'M': soundsEnabled = false; break;
+            case 'N': options.NoProgressBar = true; break;
+            case 'X': options.NoSplash = true; break;
+            case 'S': options.SplashName = value; break;
+            case 'P':
+                options.SplashHold = true;
+                if (!value.empty()) options.SplashDelay = StrToInt(value);
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace mendrix

@@ -37,6 +37,11 @@ public:
     virtual void sleep(int32_t milliseconds) = 0;
     // Every message taken from the queue passes through the hook first.
     virtual void setMessageHook(std::function<void(AppMessage&, bool& handled)>) = 0;
+    // The program's window menu (Alt+Space, the Menu key, Shift+F10 on the
+    // menu window); choosing an item posts WM_SYSCOMMAND with its id.
+    virtual void insertSystemMenuItem(int position, const std::string& utf8, uint32_t id,
+                                      bool isDefault) = 0;
+    virtual void insertSystemMenuSeparator(int position) = 0;
     virtual int32_t screenWidth() const = 0;
     virtual int32_t screenHeight() const = 0;
     // The display's refresh interval in milliseconds (16.7 when unknown).

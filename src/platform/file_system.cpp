@@ -1,0 +1,155 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace mendrix {
+
+namespace {
+
+std::string slashes(std::string s) {
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> caseInsensitiveEntry(const std::string& dir, const std::string& name) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* e = ::readdir(d)) {
+        if (sameIgnoringCase(e->d_name, name)) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& name) {
+    const std::string path = slashes(name);
+    if (path.empty() || exists(path)) return path;
+    std::string resolved = path[0] == '/' ? "/" : "";
+    size_t start = path[0] == '/' ? 1 : 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (!part.empty()) {
+            std::string candidate = resolved + part;
+            if (!exists(candidate) && part != "." && part != "..") {
+                if (auto match = caseInsensitiveEntry(resolved, part)) candidate = resolved + *match;
+            }
+            resolved = candidate;
+            if (end < path.size()) resolved += '/';
+        }
+        start = end + 1;
+    }
+    return resolved;
+}
+
+bool RegularFileExists(const std::string& name) {
+    if (name.empty()) return false;
+    struct stat st;
+    return ::stat(ResolvePath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ExpandFullPath(const std::string& name, const std::string& base) {
+    std::string path = slashes(name);
+    if (path.empty() || path[0] != '/') {
+        std::string root = base.empty() ? CurrentDirectory() : slashes(base);
+        path = root + (root.empty() || root.back() != '/' ? "/" : "") + path;
+    }
+    std::vector<std::string> parts;
+    size_t start = 1;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const auto& p : parts) out += "/" + p;
+    if (out.empty() || (!path.empty() && path.back() == '/' && !parts.empty())) out += "/";
+    return out;
+}
+
+std::string ExtractFileDir(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+    const std::string p = slashes(path);
+    const size_t slash = p.find_last_of('/');
+    const size_t dot = p.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return p.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+    const std::string ext = ExtractFileExt(path);
+    return path.substr(0, path.size() - ext.size()) + extension;
+}
+
+std::string CurrentDirectory() {
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE) return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+bool SetCurrentDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) {
+    if (!RegularFileExists(name)) return std::nullopt;
+    const int fd = ::open(ResolvePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char chunk[65536];
+    while (bytes.size() < limit) {
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(chunk, size_t(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace mendrix

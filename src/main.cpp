@@ -1,2 +1,123 @@
 // Wires the Qt and Linux platform into the menu and starts it.
-int main() { return 0; }
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/linux/gio_desktop.h"
+#include "platform/linux/gio_drives.h"
+#include "platform/linux/gsettings_sound_setting.h"
+#include "platform/linux/sdl_sound_player.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_bitmap_loader.h"
+#include "platform/qt/qt_ui.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: mendrix [switches] [configuration.ini]\n"
+    "       mendrix --dump-config [switches] [configuration.ini]\n"
+    "\n"
+    "Shows the autorun menu that the configuration file describes (by default\n"
+    "mendrix.ini beside the program).\n"
+    "\n"
+    "  -M          start with the sounds muted\n"
+    "  -X          no loading screen\n"
+    "  -N          loading screen: the splash picture without the progress bar\n"
+    "  -Sname      loading screen: the splash picture file (default splash.bmp)\n"
+    "  -LRRGGBB    progress bar start colour\n"
+    "  -RRRGGBB    progress bar end colour\n"
+    "  -TRRGGBB    progress bar text colour\n"
+    "  -P[ms]      keep the loading screen up until the menu is shown, and wait\n"
+    "              ms milliseconds at the end of loading\n"
+    "  --dump-config  print what the configuration loads to, as JSON, and exit\n"
+    "  --help      this text\n"
+    "  --version   the version\n";
+
+bool hasArgument(const std::vector<std::string>& args, const char* name) {
+    for (const auto& a : args)
+        if (a == name) return true;
+    return false;
+}
+
+std::string executableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+// Whether a local X display named like ":0" or "unix:0.0" accepts
+// connections; other forms are left to the toolkit to try.
+bool localDisplayReachable(const std::string& display) {
+    std::string rest = display;
+    if (rest.rfind("unix:", 0) == 0) rest = rest.substr(4);
+    if (rest.empty() || rest[0] != ':') return true;
+    const std::string number = rest.substr(1, rest.find('.') - 1);
+    const std::string socketPath = "/tmp/.X11-unix/X" + number;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    // Abstract sockets and TCP displays are not probed here.
+    return ok || access(socketPath.c_str(), F_OK) != 0;
+}
+
+// The menu places and moves its own window, which Wayland does not allow:
+// prefer XWayland. Returns false when there is no display at all.
+bool chooseDisplayPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM")) return true;
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return localDisplayReachable(display);
+    }
+    return std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (hasArgument(args, "--help")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (hasArgument(args, "--version")) {
+        std::cout << MENDRIX_VERSION << "\n";
+        return 0;
+    }
+    const bool dump = hasArgument(args, "--dump-config");
+    if (dump) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else if (!chooseDisplayPlatform()) {
+        std::cerr << "mendrix: no display to show the menu on (DISPLAY is not set or the X server is not running)\n";
+        return 2;
+    }
+
+    QApplication qapp(argc, argv);
+    mendrix::qt::QtApplication app;
+    mendrix::qt::QtUi ui(app);
+    mendrix::qt::QtBitmapLoader bitmaps;
+    mendrix::linux_platform::GioDesktop desktop;
+    mendrix::linux_platform::GioDrives drives;
+    mendrix::linux_platform::SdlSoundPlayer sound;
+    mendrix::linux_platform::GSettingsSoundSetting soundSetting;
+    mendrix::Platform platform{app, ui, bitmaps, desktop, drives, sound, soundSetting};
+
+    if (dump) {
+        mendrix::DumpConfiguration(platform, args, executableDir(), std::cout);
+        return 0;
+    }
+    return mendrix::RunMenu(platform, args, executableDir(), [&app] { return app.run(); });
+}

@@ -1,0 +1,106 @@
+// The menu window: the loading sequence, its handlers and the run's state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/config_location.h"
+#include "config/action_button.h"
+#include "config/menu_settings.h"
+#include "config/shape_points.h"
+#include "config/text_info.h"
+#include "platform/platform.h"
+
+namespace mendrix {
+
+class TLoadMenu;
+
+class TMainForm : public WindowEvents {
+public:
+    // `args` are the program's arguments from the first on; `executableDir`
+    // is where the default mendrix.ini is looked for.
+    TMainForm(Platform& platform, std::vector<std::string> args, std::string executableDir);
+    ~TMainForm() override;
+
+    // The loading sequence; it runs once, before the window is shown.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void FormKeyDown(int key, ShiftState shift);
+    void ImageMouseDown(MouseButton button, ShiftState shift, int32_t x, int32_t y);
+    void ImageMouseMove(ShiftState shift, int32_t x, int32_t y);
+    void ImageMouseUp(MouseButton button, ShiftState shift, int32_t x, int32_t y);
+    void TextEnter();
+    void MyAppMessage(AppMessage& msg, bool& handled);
+    void WMDeviceChange();
+    void ShellOpen(const std::string& target);
+
+    // WindowEvents: what the platform pushes in.
+    void onActivate() override { FormActivate(); }
+    void onClose() override { FormClose(); }
+    void onKeyDown(int key, ShiftState shift) override { FormKeyDown(key, shift); }
+    void onMouseDown(MouseButton b, ShiftState s, Point p) override { ImageMouseDown(b, s, p.x, p.y); }
+    void onMouseMove(ShiftState s, Point p) override { ImageMouseMove(s, p.x, p.y); }
+    void onMouseUp(MouseButton b, ShiftState s, Point p) override { ImageMouseUp(b, s, p.x, p.y); }
+
+    MenuWindow& Window() { return *window_; }
+    // Whether FailMissingFile asked the program to end.
+    bool TerminationRequested() const { return terminationRequested_; }
+
+    // The run's state, read by the handlers and by --dump-config.
+    TCommandLineOptions CommandLineOptions;
+    TConfigLocation Location;
+    bool SoundsEnabled = true;
+    bool ClosingForRemoval = false;
+    TMenuSettings MenuSettings;
+    TButtonTable ButtonTable;
+    uint8_t ButtonCount = 0;
+    TTextInfoSettings TextInfo;
+    bool CustomShape = false;
+    TShapePoints ShapePoints;
+    std::string MaskFile;
+    std::optional<std::string> LoadError;  // the error box's text when a stage failed
+
+    bool Busy = false;
+    BitmapPtr HoverImage;
+    BitmapPtr PressedImage;
+    BitmapPtr NormalImage;
+
+    std::string BaseCaption;
+    uint8_t HotButton = kNoButton;
+    bool OverButton = false;
+    Rect HotRect;
+    bool Dragging = false;
+    Point DragOrigin;
+
+private:
+    void RunLoadingStages();
+    void ReadMainSection(const class TIniFile& ini);
+    void LoadSkin(const TIniFile& ini, const char* key, BitmapPtr& target, const char* caption);
+    void SetUpTextPanel(const TIniFile& ini);
+    void FinishLoading();
+    void FailMissingFile(const std::string& caption, const std::string& fileName);
+    void ReportProgress(const std::string& text, int percent);
+    void PlayHoverSound(const TActionButton& button);
+    void PlayClickSound(const TActionButton& button);
+    void PlaySoundName(const std::string& name);
+    void PerformHotButtonActions();
+    void SendMoveToCentre(uint8_t index);
+
+    Platform& platform_;
+    std::vector<std::string> args_;
+    std::string executableDir_;
+    std::unique_ptr<MenuWindow> window_;
+    std::unique_ptr<TLoadMenu> loadMenu_;
+    bool terminationRequested_ = false;
+};
+
+// The error box's text: the message, with a full stop when its last
+// character sorts above one.
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace mendrix

@@ -1,5 +1,9 @@
 #include "system/about.h"
 
+// Pointer input goes through the window, as a window system delivers it.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -12,7 +16,6 @@
 
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/system_colours.h"
-#include "support/qt_pointer.h"
 
 namespace mendrix {
 namespace {
@@ -56,14 +59,14 @@ protected:
     void SetUp() override {
         HighlightTag = 0;
         dialog.show();
-        targets = {{"Label1", test::centreOf(widgetOf(form.Label1))},
-                   {"VerLabel", test::centreOf(widgetOf(form.VerLabel))},
-                   {"Label2", test::centreOf(widgetOf(form.Label2.label))},
-                   {"Label3", test::centreOf(widgetOf(form.Label3.label))},
-                   {"Label4", test::centreOf(widgetOf(form.Label4.label))},
-                   {"Label5", test::centreOf(widgetOf(form.Label5.label))},
-                   {"HintLabel", test::centreOf(widgetOf(form.HintLabel))},
-                   {"Label6", test::centreOf(widgetOf(form.Label6))},
+        targets = {{"Label1", widgetOf(form.Label1).geometry().center()},
+                   {"VerLabel", widgetOf(form.VerLabel).geometry().center()},
+                   {"Label2", widgetOf(form.Label2.label).geometry().center()},
+                   {"Label3", widgetOf(form.Label3.label).geometry().center()},
+                   {"Label4", widgetOf(form.Label4.label).geometry().center()},
+                   {"Label5", widgetOf(form.Label5.label).geometry().center()},
+                   {"HintLabel", widgetOf(form.HintLabel).geometry().center()},
+                   {"Label6", widgetOf(form.Label6).geometry().center()},
                    {"form", QPoint(240, 50)}};
     }
 
@@ -97,13 +100,15 @@ TEST_F(AboutBox, PointerMovesHighlightOneLinkAtATime) {
     };
     for (const HighlightCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // Park the pointer on the bare form: Qt drops a move that goes nowhere.
         HighlightTag = 0;
+        QTest::mouseMove(&dialog, QPoint(250, 45));
         for (Label* l : {&form.Label2.label, &form.Label4.label, &form.Label5.label})
             l->setFontColour(clWindowText);
         form.Label3.label.setFontColour(red);
         form.HintLabel.setCaption("");
 
-        for (const std::string& target : c.moves) test::pointerMove(dialog, targets.at(target));
+        for (const std::string& target : c.moves) QTest::mouseMove(&dialog, targets.at(target));
 
         const std::pair<Label*, Colour> expected[] = {{&form.Label2.label, c.label2},
                                                       {&form.Label3.label, c.label3},
@@ -122,10 +127,10 @@ TEST_F(AboutBox, PointerMovesHighlightOneLinkAtATime) {
 
 TEST_F(AboutBox, MovingWithinTheHighlightedLinkChangesNothing) {
     const QLabel& home = widgetOf(form.Label3.label);
-    test::pointerMove(dialog, home.geometry().topLeft() + QPoint(1, 1));
+    QTest::mouseMove(&dialog, home.geometry().topLeft() + QPoint(1, 1));
     // A reset would show here: it makes Label2 black again.
     form.Label2.label.setFontColour(rgb(0, 128, 0));
-    test::pointerMove(dialog, home.geometry().bottomRight() - QPoint(1, 1));
+    QTest::mouseMove(&dialog, home.geometry().bottomRight() - QPoint(1, 1));
     EXPECT_EQ(form.Label2.label.fontColour(), rgb(0, 128, 0));
     EXPECT_EQ(form.Label3.label.fontColour(), blue);
     EXPECT_EQ(form.HintLabel.caption(), "Surf to this prog webpage");
@@ -138,7 +143,7 @@ TEST_F(AboutBox, LinkClickOpensItsLinkAndKeepsTheBoxOpen) {
     for (const auto& [label, link] : cases) {
         SCOPED_TRACE(label);
         opened.clear();
-        test::pointerClick(dialog, targets.at(label));
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, targets.at(label));
         EXPECT_EQ(opened, std::vector<std::string>{link});
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -204,9 +209,9 @@ TEST(AboutCommand, HighlightOutlivesTheBox) {
     DialogUi ui;
     std::vector<std::string> opened;
     runAboutCommand(ui, opened, [](TAboutForm& form, QDialog& dialog) {
-        const QPoint close = test::centreOf(widgetOf(form.Label4.label));
-        test::pointerMove(dialog, close);
-        test::pointerClick(dialog, close);
+        const QPoint close = widgetOf(form.Label4.label).geometry().center();
+        QTest::mouseMove(&dialog, close);
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, close);
         if (dialog.isVisible()) ADD_FAILURE() << "Label4 did not close the box";
         dialog.close();
     });
@@ -215,7 +220,7 @@ TEST(AboutCommand, HighlightOutlivesTheBox) {
     Colour closeColour = 0;
     std::string hint = "unset";
     runAboutCommand(ui, opened, [&](TAboutForm& form, QDialog& dialog) {
-        test::pointerMove(dialog, test::centreOf(widgetOf(form.Label4.label)));
+        QTest::mouseMove(&dialog, widgetOf(form.Label4.label).geometry().center());
         closeColour = form.Label4.label.fontColour();
         hint = form.HintLabel.caption();
         dialog.close();

@@ -37,6 +37,9 @@ bool IsMounted(const std::vector<MountEntry>& mounts, const std::string& mountPo
     return false;
 }
 
-bool IsOpticalFileSystem(const std::string& fsType) { return fsType == "iso9660" || fsType == "udf"; }
+// A disc image mounted through FUSE (fuseiso) is an ISO 9660 volume too.
+bool IsOpticalFileSystem(const std::string& fsType) {
+    return fsType == "iso9660" || fsType == "udf" || fsType == "fuse.fuseiso";
+}
 
 }  // namespace mendrix::linux_platform

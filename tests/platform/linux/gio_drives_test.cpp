@@ -50,6 +50,7 @@ TEST(MountTable, OnlyTheWatchedMountPointCounts) {
     EXPECT_FALSE(IsMounted(mounts, "/media"));
     EXPECT_TRUE(IsOpticalFileSystem("iso9660"));
     EXPECT_TRUE(IsOpticalFileSystem("udf"));
+    EXPECT_TRUE(IsOpticalFileSystem("fuse.fuseiso"));
     EXPECT_FALSE(IsOpticalFileSystem("vfat"));
 }
 

@@ -15,10 +15,14 @@ bool isMsSansSerif(const std::string& name) {
 
 QFont toQFont(const FontSpec& spec) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!spec.name.empty() && !isMsSansSerif(spec.name)) {
+    font.setStyleHint(QFont::SansSerif);
+    if (isMsSansSerif(spec.name)) {
+        // A bitmap font on Windows, never smoothed: its glyph pixels are all
+        // of the text colour, which the progress bar's text transfer needs.
+        font.setStyleStrategy(QFont::NoAntialias);
+    } else if (!spec.name.empty()) {
         font.setFamilies(QStringList{QString::fromStdString(spec.name)});
     }
-    font.setStyleHint(QFont::SansSerif);
     if (spec.height != 0) font.setPixelSize(spec.height < 0 ? -spec.height : spec.height);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

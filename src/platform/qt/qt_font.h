@@ -9,7 +9,8 @@ namespace mendrix::qt {
 
 // A negative height is the character height in pixels, a positive one the
 // cell height; both become the pixel size. "MS Sans Serif", which Linux
-// does not carry, becomes the desktop's sans-serif font.
+// does not carry, becomes the desktop's sans-serif font, unsmoothed as the
+// bitmap font it stands for.
 QFont toQFont(const FontSpec& spec);
 
 }  // namespace mendrix::qt

@@ -73,7 +73,8 @@ void QtLoadingWindow::setPanelHeight(int32_t height) {
 
 void QtLoadingWindow::paintNow() {
     QWindow* handle = windowHandle();
-    if (isVisible() && handle && !handle->isExposed()) {
+    // An empty window is never exposed: there is nothing to wait for.
+    if (isVisible() && handle && !handle->isExposed() && width() > 0 && height() > 0) {
         QElapsedTimer waited;
         waited.start();
         while (!handle->isExposed() && waited.elapsed() < kExposeWaitMs)

@@ -48,8 +48,6 @@ public:
     const FontSpec& TextFont() const { return textFont_; }
     void SetTextFont(const FontSpec&);
 
-    GraphicControl& Control() { return control_; }
-
 private:
     void Paint(Canvas& surface);
 

@@ -204,10 +204,10 @@ private:
             character(NextUtf8(in_, pos_));
             return;
         }
-        if (b == '\t') {
-            character(U'\t');
-        } else if (b >= 0x20) {
+        if (b >= 0x80) {
             character(CodePageChar(codePage(), b));
+        } else if (b >= 0x20 || b == '\t') {
+            character(b);
         }
     }
 

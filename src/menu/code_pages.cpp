@@ -127,15 +127,4 @@ char32_t NextUtf8(std::string_view bytes, size_t& pos) {
     return length == 0 ? 0xFFFD : c;
 }
 
-std::string DecodeTextBytes(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) {
-        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-        return std::string(bytes);
-    }
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    for (const char b : bytes) AppendUtf8(out, CodePageChar(1252, uint8_t(b)));
-    return out;
-}
-
 }  // namespace mendrix

@@ -20,8 +20,4 @@ bool IsValidUtf8(std::string_view bytes);
 // byte that starts no valid sequence gives U+FFFD and moves one on.
 char32_t NextUtf8(std::string_view bytes, size_t& pos);
 
-// UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped),
-// otherwise Windows-1252.
-std::string DecodeTextBytes(std::string_view bytes);
-
 }  // namespace mendrix

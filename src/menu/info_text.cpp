@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "menu/code_pages.h"
+#include "config/text_encoding.h"
 #include "menu/rtf_reader.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -28,7 +28,7 @@ void LoadTextFile(RichTextBox& box, const std::string& name) {
     if (const auto document = ReadRtf(text)) {
         box.setDocument(*document);
     } else {
-        box.setPlainText(DecodeTextBytes(text));
+        box.setPlainText(DecodeDiscText(text));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "app/splash.h"
+#include "app/stage_trace.h"
 #include "config/button_reader.h"
 #include "config/colour_names.h"
 #include "config/custom_points.h"
@@ -33,6 +34,7 @@ TMainForm::TMainForm(Platform& platform, std::vector<std::string> args, std::str
 TMainForm::~TMainForm() { window_->setEvents(nullptr); }
 
 void TMainForm::ReportProgress(const std::string& text, int percent) {
+    TraceStage(text.c_str());
     loadMenu_->ReportProgress(text, percent);
 }
 

@@ -11,7 +11,7 @@
 #include "menu/info_text.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "skin/skin_image.h"
+#include "skin/skin_prefetch.h"
 #include "skin/window_shape.h"
 #include "system/about.h"
 
@@ -60,6 +60,9 @@ void TMainForm::RunLoadingStages() {
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
     const TIniFile ini = TIniFile::FromFile(Location.ConfigPath);
+    // The skins decode on worker threads while the stages before theirs run.
+    SkinPrefetch skins;
+    for (const char* key : {"background", "backover", "backclick"}) skins.Start(ini.ReadString("main", key, ""));
     ReadMainSection(ini);
 
     ReportProgress("Creating bitmaps...", 15);
@@ -67,11 +70,11 @@ void TMainForm::RunLoadingStages() {
     PressedImage.reset();
     NormalImage.reset();
     ReportProgress("Loading background...", 20);
-    LoadSkin(ini, "background", NormalImage, "Background file not Found");
+    LoadSkin(ini, skins, "background", NormalImage, "Background file not Found");
     ReportProgress("Loading OVER background...", 30);
-    LoadSkin(ini, "backover", HoverImage, "OVER Background file not Found");
+    LoadSkin(ini, skins, "backover", HoverImage, "OVER Background file not Found");
     ReportProgress("Loading CLICKED background...", 45);
-    LoadSkin(ini, "backclick", PressedImage, "Clicked Background file not Found");
+    LoadSkin(ini, skins, "backclick", PressedImage, "Clicked Background file not Found");
 
     ReportProgress("Loading Buttons...", 65);
     ReadButtons(ini, Location.DiscDrive, ButtonTable, ButtonCount);
@@ -128,13 +131,14 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
     if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
 }
 
-void TMainForm::LoadSkin(const TIniFile& ini, const char* key, BitmapPtr& target, const char* caption) {
+void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target,
+                         const char* caption) {
     const std::string name = ini.ReadString("main", key, "");
     if (!RegularFileExists(name)) {
         FailMissingFile(caption, name);
         return;
     }
-    target = LoadSkinImage(name, platform_.bitmaps);
+    target = skins.Load(name, platform_.bitmaps);
 }
 
 void TMainForm::FailMissingFile(const std::string& caption, const std::string& fileName) {

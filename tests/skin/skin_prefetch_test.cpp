@@ -9,7 +9,7 @@
 #include "platform/error.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_bitmap_loader.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "skin/skin_image.h"
 
 namespace mendrix {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/early_skin_decode.h"
 #include "app/program.h"
 #include "platform/linux/gio_desktop.h"
 #include "platform/linux/gio_drives.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Decoding the skins overlaps everything up to their loading stages.
+    if (!dump) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);
     mendrix::qt::QtApplication app;
     mendrix::qt::QtUi ui(app);

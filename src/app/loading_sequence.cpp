@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/Unit1.h"
+#include "app/early_skin_decode.h"
 #include "app/splash.h"
 #include "app/stage_trace.h"
 #include "config/button_reader.h"
@@ -11,7 +12,6 @@
 #include "menu/info_text.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "skin/skin_prefetch.h"
 #include "skin/window_shape.h"
 #include "system/about.h"
 
@@ -55,14 +55,14 @@ void TMainForm::RunLoadingStages() {
     SoundsEnabled = platform_.soundSetting.systemSoundsOn();
     ParseCommandLine(args_, CommandLineOptions, SoundsEnabled);
     LocateConfiguration(CommandLineOptions, executableDir_, Location);
+    // The skins decode on worker threads while the stages before theirs run.
+    SkinPrefetch skins = TakeEarlySkinDecode();
+    if (!skins.Started()) skins.StartFromConfiguration(Location.ConfigPath);
     if (!CommandLineOptions.NoSplash) loadMenu_->ShowLoadingScreen(CommandLineOptions, Location.ConfigDir);
     EnterConfigurationDrive(Location, platform_.drives);
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
     const TIniFile ini = TIniFile::FromFile(Location.ConfigPath);
-    // The skins decode on worker threads while the stages before theirs run.
-    SkinPrefetch skins;
-    for (const char* key : {"background", "backover", "backclick"}) skins.Start(ini.ReadString("main", key, ""));
     ReadMainSection(ini);
 
     ReportProgress("Creating bitmaps...", 15);

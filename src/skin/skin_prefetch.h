@@ -2,6 +2,7 @@
 // stages run, each taken at its own stage as if it were decoded there.
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
@@ -13,25 +14,32 @@ namespace mendrix {
 class SkinPrefetch {
 public:
     SkinPrefetch() = default;
-    SkinPrefetch(const SkinPrefetch&) = delete;
-    SkinPrefetch& operator=(const SkinPrefetch&) = delete;
+    SkinPrefetch(SkinPrefetch&&) = default;
+    SkinPrefetch& operator=(SkinPrefetch&&) = default;
     // Waits for decodes that no stage took; their results and errors are dropped.
     ~SkinPrefetch() = default;
 
-    // Starts decoding when `name` is an existing file that LoadSkinImage
-    // would decode as JPEG; anything else is left to its stage.
-    void Start(const std::string& name);
+    // Reads the configuration file on a worker thread and starts decoding
+    // the JPEG skins its [main] section names, relative names taken from the
+    // file's own folder: nothing here depends on the current directory.
+    void StartFromConfiguration(const std::string& configPath);
+    bool Started() const;
 
-    // What LoadSkinImage(name, bitmaps) gives, from an early decode when
-    // one was started for the same file: its error is raised here, at the
-    // caller's stage, not before.
+    // What LoadSkinImage(name, bitmaps) gives. When an early decode read the
+    // very file that LoadSkinImage would open now, unchanged since, its
+    // pixels are taken (once) and its error is raised here, at the caller's
+    // stage, not before.
     BitmapPtr Load(const std::string& name, BitmapLoader& bitmaps);
 
-private:
     struct Pending {
-        std::string path;
+        std::string path;  // full
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
         std::future<PixelBuffer> pixels;
     };
+
+private:
+    std::future<std::vector<Pending>> fromConfiguration_;
     std::vector<Pending> pending_;
 };
 

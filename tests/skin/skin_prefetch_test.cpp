@@ -2,30 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_bitmap_loader.h"
-#include "support/scratch_folder.h"
 #include "skin/skin_image.h"
+#include "support/scratch_folder.h"
 
 namespace mendrix {
 namespace {
 
+std::string jpegBytes(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 4, y * 5, (x ^ y) * 3));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
 class SkinPrefetchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QImage picture(64, 48, QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 4, y * 5, (x ^ y) * 3));
-        jpegPath_ = folder_.path() + "/Normal.JPG";
-        ASSERT_TRUE(picture.save(QString::fromStdString(jpegPath_), "JPG", 90));
-        std::ifstream in(jpegPath_, std::ios::binary);
-        jpeg_.assign(std::istreambuf_iterator<char>(in), {});
-    }
     static const QImage& imageOf(const BitmapPtr& bitmap) {
         return dynamic_cast<const qt::QtBitmap&>(*bitmap).image();
     }
@@ -37,54 +40,62 @@ protected:
         }
         return "(no error)";
     }
+    // Starts the early decode with the current directory elsewhere, then
+    // enters the configuration's folder as the loading sequence does.
+    void start(SkinPrefetch& prefetch, const std::string& ini) {
+        const std::string config = disc_.write("Menu.ini", ini);
+        prefetch.StartFromConfiguration(config);
+        ASSERT_TRUE(SetCurrentDirectory(disc_.path()));
+    }
 
-    testing::ScratchFolder folder_;
-    std::string jpegPath_;
-    std::string jpeg_;
+    testing::ScratchFolder disc_;
     qt::QtBitmapLoader loader_;
 };
 
-TEST_F(SkinPrefetchTest, AnEarlyDecodeGivesWhatTheStageWouldHaveDecoded) {
-    const BitmapPtr direct = LoadSkinImage(jpegPath_, loader_);
+TEST_F(SkinPrefetchTest, EarlyDecodesGiveWhatEachStageWouldHaveDecoded) {
+    disc_.write("Skins/Normal.JPG", jpegBytes(64, 48));
+    disc_.write("Skins/over.jpeg", jpegBytes(40, 30));
     SkinPrefetch prefetch;
-    // A Windows-style name finds the same file, in both calls alike.
-    const std::string windowsName = folder_.path() + "/normal.jpg";
-    prefetch.Start(windowsName);
-    const BitmapPtr early = prefetch.Load(windowsName, loader_);
-    EXPECT_EQ(imageOf(early), imageOf(direct));
-    // Taken once: the same name again is decoded anew.
-    EXPECT_EQ(imageOf(prefetch.Load(windowsName, loader_)), imageOf(direct));
+    // Windows-style names, the same file twice, and a bitmap name that is not decoded early.
+    start(prefetch, "[main]\nbackground=skins\\normal.jpg\nbackover=skins\\normal.jpg\nbackclick=Skins/over.jpeg\n");
+    ASSERT_TRUE(prefetch.Started());
+    for (const char* name : {"skins\\normal.jpg", "skins\\normal.jpg", "Skins/over.jpeg"}) {
+        EXPECT_EQ(imageOf(prefetch.Load(name, loader_)), imageOf(LoadSkinImage(name, loader_))) << name;
+    }
+}
+
+TEST_F(SkinPrefetchTest, AFileReplacedAfterItsEarlyDecodeIsReadAgain) {
+    disc_.write("normal.jpg", jpegBytes(64, 48));
+    SkinPrefetch prefetch;
+    start(prefetch, "[main]\nbackground=normal.jpg\n");
+    // Taking another name joins the configuration read; the decode itself may have ended.
+    EXPECT_THROW(prefetch.Load("absent.jpg", loader_), Error);
+    disc_.write("normal.jpg", jpegBytes(32, 24));
+    EXPECT_EQ(prefetch.Load("normal.jpg", loader_)->width(), 32);
 }
 
 TEST_F(SkinPrefetchTest, ADamagedFileFailsAtItsStageWithTheStagesMessage) {
-    std::string damaged = jpeg_;
+    std::string damaged = jpegBytes(64, 48);
     std::fill(damaged.begin() + 2, damaged.begin() + 40, '\0');
-    const std::string path = folder_.write("damaged.jpg", damaged);
-    const std::string expected = errorOf([&] { LoadSkinImage(path, loader_); });
+    disc_.write("damaged.jpg", damaged);
+    const std::string expected = errorOf([&] { LoadSkinImage(disc_.path() + "/damaged.jpg", loader_); });
     ASSERT_NE(expected, "(no error)");
 
     SkinPrefetch prefetch;
-    EXPECT_NO_THROW(prefetch.Start(path));
-    EXPECT_EQ(errorOf([&] { prefetch.Load(path, loader_); }), expected);
+    start(prefetch, "[main]\nbackground=damaged.jpg\n");
+    EXPECT_EQ(errorOf([&] { prefetch.Load("damaged.jpg", loader_); }), expected);
 
-    // Never taken (an earlier stage stopped the sequence): dropped quietly.
+    // Never taken, as when an earlier stage stopped the sequence: dropped quietly.
     SkinPrefetch abandoned;
-    abandoned.Start(path);
-    abandoned.Start(jpegPath_);
+    start(abandoned, "[main]\nbackground=damaged.jpg\n");
 }
 
-TEST_F(SkinPrefetchTest, WhatWasNotStartedEarlyLoadsAtItsStage) {
+TEST_F(SkinPrefetchTest, NothingStartsEarlyForAMissingConfiguration) {
     SkinPrefetch prefetch;
-    const std::string bmpName = folder_.path() + "/over.bmp";
-    const std::string later = folder_.path() + "/later.jpg";
-    prefetch.Start(bmpName);  // not a JPEG name: the bitmap reader's, at its stage
-    prefetch.Start(later);    // missing when the sequence started
-    QImage bmp(8, 6, QImage::Format_RGB32);
-    bmp.fill(QColor(1, 2, 3));
-    ASSERT_TRUE(bmp.save(QString::fromStdString(bmpName), "BMP"));
-    std::filesystem::copy_file(jpegPath_, later);
-    EXPECT_EQ(prefetch.Load(bmpName, loader_)->width(), 8);
-    EXPECT_EQ(imageOf(prefetch.Load(later, loader_)), imageOf(LoadSkinImage(jpegPath_, loader_)));
+    prefetch.StartFromConfiguration(disc_.path() + "/absent.ini");
+    disc_.write("normal.jpg", jpegBytes(8, 6));
+    ASSERT_TRUE(SetCurrentDirectory(disc_.path()));
+    EXPECT_EQ(prefetch.Load("normal.jpg", loader_)->width(), 8);
 }
 
 }  // namespace

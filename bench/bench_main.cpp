@@ -26,7 +26,7 @@ namespace {
 
 struct Options {
     int rounds = 7;
-    int hoverMoves = 2000;
+    int hoverMoves = 6000;
     std::string menu = MENDRIX_BINARY;
     std::string floor = BENCH_FLOOR;
     std::string hover = BENCH_HOVER;

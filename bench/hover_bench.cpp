@@ -4,6 +4,7 @@
 // Prints one line "hover-round <menu per second> <floor per second>" a round
 // to standard error.
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -24,13 +25,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Seconds that `count` calls of step take.
 template <typename Step>
-double perSecond(int count, Step step) {
+double timed(int count, Step step) {
     const auto start = Clock::now();
     for (int i = 0; i < count; ++i) step(i);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return seconds > 0 ? count / seconds : 0;
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+// Blocks of menu and floor work alternate within a round, so that a change
+// in the machine's load falls on both alike.
+constexpr int kBlocks = 10;
 
 }  // namespace
 
@@ -71,13 +76,18 @@ int main(int argc, char** argv) {
     floor.show();
     QApplication::processEvents();
 
+    const int block = std::max(2, moves / kBlocks) & ~1;  // even: every block ends off the button
     for (int r = 0; r < rounds; ++r) {
-        const double menu = perSecond(moves, [&](int i) {
-            const mendrix::Point p = i % 2 == 0 ? on : off;
-            form.ImageMouseMove(mendrix::ShiftState{}, p.x, p.y);
-        });
-        const double bare = perSecond(moves, [&](int) { floor.repaint(rect); });
-        std::fprintf(stderr, "hover-round %.1f %.1f\n", menu, bare);
+        double menuSeconds = 0, floorSeconds = 0;
+        for (int b = 0; b < kBlocks; ++b) {
+            menuSeconds += timed(block, [&](int i) {
+                const mendrix::Point p = i % 2 == 0 ? on : off;
+                form.ImageMouseMove(mendrix::ShiftState{}, p.x, p.y);
+            });
+            floorSeconds += timed(block, [&](int) { floor.repaint(rect); });
+        }
+        const double count = double(block) * kBlocks;
+        std::fprintf(stderr, "hover-round %.1f %.1f\n", count / menuSeconds, count / floorSeconds);
     }
     return 0;
 }

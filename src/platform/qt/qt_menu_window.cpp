@@ -73,7 +73,9 @@ protected:
         QPainter painter(this);
         // What the overlay covers is drawn once, from its skin alone.
         const QRect over = overlay_ ? overlay_->area & event->rect() : QRect();
-        for (const QRect& r : event->region() - QRegion(over)) drawFrom(painter, normal, r);
+        if (over != event->rect()) {
+            for (const QRect& r : event->region() - QRegion(over)) drawFrom(painter, normal, r);
+        }
         if (!over.isEmpty()) drawFrom(painter, overlay_->skin, over);
     }
 

@@ -1,18 +1,9 @@
 #include "app/command_line.h"
 
+#include "config/text_encoding.h"
 #include "config/value_conversion.h"
 
 namespace mendrix {
-
-namespace {
-
-std::string asciiUpper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
 
 std::string SwapRgbHex(const std::string& text) {
     if (text.size() != 6) return {};
@@ -27,7 +18,7 @@ void ParseCommandLine(const std::vector<std::string>& args, TCommandLineOptions&
                       bool& soundsEnabled) {
     for (const std::string& arg : args) {
         if (arg.empty()) break;  // an empty argument ends the list
-        const std::string upper = asciiUpper(arg);
+        const std::string upper = AsciiUpper(arg);
         if (upper[0] != '-') {
             options.ConfigArgument = arg;
             continue;

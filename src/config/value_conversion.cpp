@@ -13,9 +13,6 @@ std::optional<int32_t> TryStrToInt(const std::string& text) {
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
     }
     if (i >= text.size()) return std::nullopt;
     uint64_t value = 0;

@@ -18,11 +18,22 @@ std::string slashes(std::string s) {
     return s;
 }
 
+// Folds A-Z, and the Latin-1 capitals U+00C0 to U+00DE (but U+00D7) written
+// in UTF-8, which Windows file systems also match without regard to case.
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x += 32;
+        if (y >= 'A' && y <= 'Z') y += 32;
+        if (x == y) continue;
+        // Second byte of a two-byte sequence after lead byte C3: 0x80-0x9E
+        // are the capitals, 0xA0-0xBE their small letters.
+        if (i == 0 || static_cast<unsigned char>(a[i - 1]) != 0xC3 ||
+            static_cast<unsigned char>(b[i - 1]) != 0xC3)
+            return false;
+        auto small = [](unsigned char c) { return (c >= 0x80 && c <= 0x9E && c != 0x97) ? c + 32 : c; };
+        if (small(x) != small(y)) return false;
     }
     return true;
 }
@@ -83,7 +94,7 @@ std::string ExpandFullPath(const std::string& name, const std::string& base) {
         path = root + (root.empty() || root.back() != '/' ? "/" : "") + path;
     }
     std::vector<std::string> parts;
-    size_t start = 1;
+    size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
@@ -102,7 +113,7 @@ std::string ExpandFullPath(const std::string& name, const std::string& base) {
 }
 
 std::string ExtractFileDir(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
+    const size_t slash = path.find_last_of("/\\");
     if (slash == std::string::npos) return "";
     if (slash == 0) return "/";
     return path.substr(0, slash);
@@ -130,12 +141,21 @@ std::string CurrentDirectory() {
     return buffer.data();
 }
 
-bool SetCurrentDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+bool SetCurrentDirectory(const std::string& path) {
+    return !path.empty() && ::chdir(ResolvePath(path).c_str()) == 0;
+}
 
 std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) {
-    if (!RegularFileExists(name)) return std::nullopt;
+    if (name.empty()) return std::nullopt;
+    // Non-blocking, and the type tested on the open file: a FIFO or device
+    // put in place after a check could otherwise hang the reader.
     const int fd = ::open(ResolvePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string bytes;
     char chunk[65536];
     while (bytes.size() < limit) {

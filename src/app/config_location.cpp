@@ -1,0 +1,33 @@
+#include "app/config_location.h"
+
+#include "platform/file_system.h"
+
+namespace mendrix {
+
+namespace {
+
+std::string withSlash(const std::string& dir) {
+    return !dir.empty() && dir.back() == '/' ? dir : dir + "/";
+}
+
+}  // namespace
+
+void LocateConfiguration(const TCommandLineOptions& options, const std::string& executableDir,
+                         TConfigLocation& loc) {
+    const std::string path = options.ConfigArgument.empty()
+                                 ? withSlash(executableDir) + "mendrix.ini"
+                                 : options.ConfigArgument;
+    // Matched to the real letter case, so that the folder entered below and
+    // the names derived from ConfigPath exist as written.
+    loc.ConfigPath = ResolvePath(ExpandFullPath(path));
+    loc.ConfigDir = withSlash(ExtractFileDir(loc.ConfigPath));
+}
+
+void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives) {
+    const VolumeInfo volume = drives.volumeOf(loc.ConfigPath);
+    loc.DiscDrive = volume.mountPoint;
+    SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
+    loc.RunningFromCD = volume.optical;
+}
+
+}  // namespace mendrix

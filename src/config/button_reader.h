@@ -1,0 +1,23 @@
+// The button sections [Button#0] to [Button#100].
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/action_button.h"
+#include "config/ini_reader.h"
+
+namespace mendrix {
+
+// A value of at least two characters that starts with a backslash gets
+// discDrive (the mount point of the configuration's volume) in front; the
+// result is cut to 200 characters. A lone "\" stays as it is.
+std::string ApplyDriveRule(const std::string& value, const std::string& discDrive);
+
+// Fills every entry of the table (undefined ones are reset) and sets
+// buttonCount to one more than the highest defined index, 1 when none is.
+// LoadInfo files are read relative to the current directory.
+void ReadButtons(const TIniFile& ini, const std::string& discDrive, TButtonTable& table,
+                 uint8_t& buttonCount);
+
+}  // namespace mendrix

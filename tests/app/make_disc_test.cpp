@@ -3,15 +3,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "support/scratch_dir.h"
+#include "support/temp_dir.h"
 
 namespace mendrix {
 namespace {
 
-using testing::ScratchDir;
 
 struct Outcome {
     int status;
@@ -30,22 +28,15 @@ Outcome run(const std::string& command) {
 
 std::string shellQuoted(const std::string& path) { return "'" + path + "'"; }
 
-void writeFile(const std::string& path, const std::string& text, bool executable = false) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path) << text;
-    if (executable)
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                               std::filesystem::perms::group_exec);
-}
-
 // A stand-in for the menu program that notes where it ran and with what.
-std::string recordingProgram(const std::string& name) {
-    return "#!/bin/sh\necho \"" + name + " in $(pwd) with $*\" > \"$MENDRIX_RECORD\"\n";
+void writeRecordingProgram(const std::filesystem::path& path, const std::string& name) {
+    test::writeFile(path, "#!/bin/sh\necho \"" + name + " in $(pwd) with $*\" > \"$MENDRIX_RECORD\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 // Whether one of the supplementary volume descriptors carries Joliet's escape sequence.
 bool hasJoliet(const std::string& image) {
-    const std::string bytes = ScratchDir::read(image);
+    const std::string bytes = test::readFile(image);
     for (size_t at = 16 * 2048; at + 2048 <= bytes.size(); at += 2048) {
         if (bytes.compare(at + 1, 5, "CD001") != 0 || uint8_t(bytes[at]) == 255) break;
         if (bytes[at] == 2 && bytes.compare(at + 88, 2, "%/") == 0) return true;
@@ -57,21 +48,21 @@ class MakeDisc : public ::testing::Test {
 protected:
     void SetUp() override {
         if (run("command -v xorriso").status != 0) GTEST_SKIP() << "xorriso is not installed";
-        writeFile(dir.file("disc/mendrix.ini"), "[main]\nProgram=Fixture\n");
-        writeFile(dir.file("disc/info/readme.txt"), "hello\n");
-        writeFile(dir.file("bin/mendrix"), recordingProgram("disc copy"), true);
+        test::writeFile(dir / "disc/mendrix.ini", "[main]\nProgram=Fixture\n");
+        test::writeFile(dir / "disc/info/readme.txt", "hello\n");
+        writeRecordingProgram(dir / "bin/mendrix", "disc copy");
     }
     Outcome makeDisc(const std::string& folder) {
-        return run(shellQuoted(std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc") + " " + shellQuoted(dir.file("bin/mendrix")) +
+        return run(shellQuoted(std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc") + " " + shellQuoted((dir / "bin/mendrix").string()) +
                    " " + shellQuoted(folder) + " " + shellQuoted(image));
     }
 
-    ScratchDir dir;
-    std::string image = dir.file("out/disc.iso");
+    test::TempDir dir;
+    std::string image = (dir / "out/disc.iso").string();
 };
 
 TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndAnExecutableAutostartFile) {
-    const Outcome made = makeDisc(dir.file("disc"));
+    const Outcome made = makeDisc((dir / "disc").string());
     ASSERT_EQ(made.status, 0) << made.output;
 
     const Outcome listing = run("xorriso -indev " + shellQuoted(image) + " -lsl / /info");
@@ -88,32 +79,32 @@ TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndAnExecutableAutostartFile) {
     const Outcome pvd = run("xorriso -indev " + shellQuoted(image) + " -pvd_info");
     EXPECT_NE(pvd.output.find("Volume Id    : MENDRIX_DEMO"), std::string::npos) << pvd.output;
     EXPECT_TRUE(hasJoliet(image));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("disc/autorun.sh")));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("disc/mendrix")));
+    EXPECT_FALSE(std::filesystem::exists((dir / "disc/autorun.sh").string()));
+    EXPECT_FALSE(std::filesystem::exists((dir / "disc/mendrix").string()));
 }
 
 TEST_F(MakeDisc, AutostartFileRunsTheMenuFromTheMediumOrFromPath) {
-    ASSERT_EQ(makeDisc(dir.file("disc")).status, 0);
-    const std::string medium = dir.file("medium");
+    ASSERT_EQ(makeDisc((dir / "disc").string()).status, 0);
+    const std::string medium = (dir / "medium").string();
     const Outcome extracted = run("xorriso -osirrox on -indev " + shellQuoted(image) + " -extract / " + shellQuoted(medium));
     ASSERT_EQ(extracted.status, 0) << extracted.output;
-    writeFile(dir.file("path/mendrix"), recordingProgram("installed"), true);
-    const std::string record = dir.file("record");
-    const std::string start = "cd / && MENDRIX_RECORD=" + shellQuoted(record) + " PATH=" + shellQuoted(dir.file("path")) +
+    writeRecordingProgram(dir / "path/mendrix", "installed");
+    const std::string record = (dir / "record").string();
+    const std::string start = "cd / && MENDRIX_RECORD=" + shellQuoted(record) + " PATH=" + shellQuoted((dir / "path").string()) +
                               ":/usr/bin:/bin " + shellQuoted(medium + "/autorun.sh");
 
     ASSERT_EQ(run(start).status, 0);
-    EXPECT_EQ(ScratchDir::read(record), "disc copy in " + medium + " with mendrix.ini\n");
+    EXPECT_EQ(test::readFile(record), "disc copy in " + medium + " with mendrix.ini\n");
 
     std::filesystem::permissions(medium, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     std::filesystem::remove(medium + "/mendrix");
     ASSERT_EQ(run(start).status, 0);
-    EXPECT_EQ(ScratchDir::read(record), "installed in " + medium + " with mendrix.ini\n");
+    EXPECT_EQ(test::readFile(record), "installed in " + medium + " with mendrix.ini\n");
 }
 
 TEST_F(MakeDisc, RefusesAFolderWithoutConfigurationFile) {
-    std::filesystem::create_directories(dir.file("empty"));
-    const Outcome made = makeDisc(dir.file("empty"));
+    std::filesystem::create_directories((dir / "empty").string());
+    const Outcome made = makeDisc((dir / "empty").string());
     EXPECT_NE(made.status, 0);
     EXPECT_NE(made.output.find("mendrix.ini"), std::string::npos) << made.output;
     EXPECT_FALSE(std::filesystem::exists(image));

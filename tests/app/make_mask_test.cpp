@@ -9,12 +9,11 @@
 
 #include "platform/qt/qt_picture_pixels.h"
 #include "skin/region_data.h"
-#include "support/scratch_dir.h"
+#include "support/temp_dir.h"
 
 namespace mendrix {
 namespace {
 
-using testing::ScratchDir;
 
 // How often each pixel of a width x height area is covered by the rectangles.
 std::vector<int> coverage(const std::vector<Rect>& rects, int32_t width, int32_t height) {
@@ -122,20 +121,20 @@ TEST(MakeMaskMain, MaskFileHoldsExactlyTheInsidePixels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        test::TempDir dir;
         QImage image(kW, kH, c.format);
         for (int32_t y = 0; y < kH; ++y)
             for (int32_t x = 0; x < kW; ++x) image.setPixel(x, y, c.pixel(x, y));
-        ASSERT_TRUE(image.save(QString::fromStdString(dir.file(c.file))));
+        ASSERT_TRUE(image.save(QString::fromStdString((dir / c.file).string())));
 
-        std::vector<std::string> args{"--make-mask", dir.file(c.file), "-o", dir.file("menu.MSK")};
+        std::vector<std::string> args{"--make-mask", (dir / c.file).string(), "-o", (dir / "menu.MSK").string()};
         args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
         qt::QtPicturePixelsLoader loader;
         std::ostringstream err;
         ASSERT_EQ(MakeMaskMain(args, loader, err), 0) << err.str();
         EXPECT_EQ(err.str(), "");
 
-        const std::string bytes = ScratchDir::read(dir.file("menu.MSK"));
+        const std::string bytes = test::readFile((dir / "menu.MSK").string());
         const auto rects = ParseRegionData(bytes);
         ASSERT_TRUE(rects.has_value());
         expectExactCover(*rects, kW, kH, c.inside);
@@ -144,28 +143,28 @@ TEST(MakeMaskMain, MaskFileHoldsExactlyTheInsidePixels) {
 }
 
 TEST(MakeMaskMain, PictureOfOnlyTheKeyColourGivesAnEmptyMaskWithAWarning) {
-    ScratchDir dir;
+    test::TempDir dir;
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(qRgb(1, 2, 3));
-    ASSERT_TRUE(image.save(QString::fromStdString(dir.file("flat.png"))));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "flat.png").string())));
     qt::QtPicturePixelsLoader loader;
     std::ostringstream err;
-    EXPECT_EQ(MakeMaskMain({"--make-mask", dir.file("flat.png"), "-o", dir.file("m.msk")}, loader, err), 0);
-    EXPECT_EQ(ScratchDir::read(dir.file("m.msk")), WriteRegionData({}));
+    EXPECT_EQ(MakeMaskMain({"--make-mask", (dir / "flat.png").string(), "-o", (dir / "m.msk").string()}, loader, err), 0);
+    EXPECT_EQ(test::readFile((dir / "m.msk").string()), WriteRegionData({}));
     EXPECT_NE(err.str().find("warning"), std::string::npos);
 }
 
 TEST(MakeMaskMain, RefusesBadRequestsWithOneLineAndWritesNothing) {
-    ScratchDir dir;
-    const std::string picture = dir.file("p.png");
+    test::TempDir dir;
+    const std::string picture = (dir / "p.png").string();
     QImage small(4, 4, QImage::Format_RGB32);
     small.fill(Qt::white);
     ASSERT_TRUE(small.save(QString::fromStdString(picture)));
-    ASSERT_TRUE(QImage(16385, 1, QImage::Format_RGB32).save(QString::fromStdString(dir.file("wide.png"))));
-    {
-        std::ofstream(dir.file("text.png")) << "not a picture";
-    }
-    const std::string out = dir.file("out.msk");
+    QImage wide(16385, 1, QImage::Format_RGB32);
+    wide.fill(Qt::black);
+    ASSERT_TRUE(wide.save(QString::fromStdString((dir / "wide.png").string())));
+    test::writeFile(dir / "text.png", "not a picture");
+    const std::string out = (dir / "out.msk").string();
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -181,12 +180,12 @@ TEST(MakeMaskMain, RefusesBadRequestsWithOneLineAndWritesNothing) {
         {{"--make-mask", picture, "-o", out, "-x"}, 2, "-x"},
         {{"--make-mask", picture, picture, "-o", out}, 2, "more than one"},
         {{"--make-mask", picture, "-o", picture}, 2, "overwrite"},
-        {{"--make-mask", dir.file("missing.png"), "-o", out}, 1, "missing.png"},
-        {{"--make-mask", dir.file("text.png"), "-o", out}, 1, "text.png"},
-        {{"--make-mask", dir.file("wide.png"), "-o", out}, 1, "too large"},
-        {{"--make-mask", picture, "-o", dir.file("no/such/dir.msk")}, 1, "dir.msk"},
+        {{"--make-mask", (dir / "missing.png").string(), "-o", out}, 1, "missing.png"},
+        {{"--make-mask", (dir / "text.png").string(), "-o", out}, 1, "text.png"},
+        {{"--make-mask", (dir / "wide.png").string(), "-o", out}, 1, "too large"},
+        {{"--make-mask", picture, "-o", (dir / "no/such/dir.msk").string()}, 1, "dir.msk"},
     };
-    const std::string pictureBytes = ScratchDir::read(picture);
+    const std::string pictureBytes = test::readFile(picture);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.size() > 1 ? c.args.back() : "no arguments");
         qt::QtPicturePixelsLoader loader;
@@ -197,7 +196,7 @@ TEST(MakeMaskMain, RefusesBadRequestsWithOneLineAndWritesNothing) {
         EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
         EXPECT_NE(text.find(c.mentions), std::string::npos) << text;
         EXPECT_FALSE(std::filesystem::exists(out));
-        EXPECT_EQ(ScratchDir::read(picture), pictureBytes);
+        EXPECT_EQ(test::readFile(picture), pictureBytes);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/make_mask.h"
 #include "app/program.h"
 #include "platform/linux/gio_desktop.h"
 #include "platform/linux/gio_drives.h"
@@ -18,6 +19,7 @@
 #include "platform/linux/sdl_sound_player.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_bitmap_loader.h"
+#include "platform/qt/qt_picture_pixels.h"
 #include "platform/qt/qt_ui.h"
 
 namespace {
@@ -25,6 +27,7 @@ namespace {
 const char* const kUsage =
     "Usage: mendrix [switches] [configuration.ini]\n"
     "       mendrix --dump-config [switches] [configuration.ini]\n"
+    "       mendrix --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
     "\n"
     "Shows the autorun menu that the configuration file describes (by default\n"
     "mendrix.ini beside the program).\n"
@@ -39,6 +42,9 @@ const char* const kUsage =
     "  -P[ms]      keep the loading screen up until the menu is shown, and wait\n"
     "              ms milliseconds at the end of loading\n"
     "  --dump-config  print what the configuration loads to, as JSON, and exit\n"
+    "  --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
+    "              write a window-shape file from a picture: every pixel that\n"
+    "              is not the key colour (or, with alpha, every opaque one)\n"
     "  --help      this text\n"
     "  --version   the version\n";
 
@@ -96,6 +102,10 @@ int main(int argc, char** argv) {
     if (hasArgument(args, "--version")) {
         std::cout << MENDRIX_VERSION << "\n";
         return 0;
+    }
+    if (hasArgument(args, "--make-mask")) {
+        mendrix::qt::QtPicturePixelsLoader loader;
+        return mendrix::MakeMaskMain(args, loader, std::cerr);
     }
     const bool dump = hasArgument(args, "--dump-config");
     if (dump) {

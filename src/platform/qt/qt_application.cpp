@@ -24,13 +24,6 @@ public:
     AppMessage message;
 };
 
-// An error box ends its message with a full stop unless the last character
-// sorts at or below one.
-std::string withFullStop(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
-    return message;
-}
-
 // Message texts separate lines with CR.
 QString boxText(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
@@ -87,7 +80,7 @@ void QtApplication::messageBox(const std::string& text, const std::string& capti
 }
 
 void QtApplication::showError(const std::string& message) {
-    messageBox(withFullStop(message), title_, MessageIcon::Error);
+    messageBox(ErrorBoxText(message), title_, MessageIcon::Error);
 }
 
 void QtApplication::processMessages() { QCoreApplication::processEvents(); }

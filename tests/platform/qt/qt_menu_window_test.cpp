@@ -1,10 +1,11 @@
 #include <QApplication>
-#include <QBitmap>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "menu_window_fixture.h"
@@ -39,6 +40,12 @@ protected:
     void showAndSettle() {
         window->setNormalPicture(normal);
         window->show();
+        // A real display exposes the window a little later than show().
+        QElapsedTimer waited;
+        waited.start();
+        while ((window->paintLog().empty() || !window->widget()->windowHandle()->isExposed()) &&
+               waited.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         window->clearPaintLog();
     }

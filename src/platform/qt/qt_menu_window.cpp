@@ -55,6 +55,7 @@ public:
     WindowEvents* events = nullptr;
     QImage normal;
     BitmapPtr normalHolder;  // keeps the shared pixels of `normal` alive
+    bool logPaints = false;
     std::vector<QRect> paintLog;
 
     // Draws `area` of `skin` onto the screen now; the next ordinary paint of
@@ -67,7 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        paintLog.push_back(event->rect());
+        if (logPaints) paintLog.push_back(event->rect());
         QPainter painter(this);
         drawFrom(painter, normal, event->rect());
         if (overlay_) drawFrom(painter, overlay_->skin, overlay_->area & event->rect());
@@ -203,6 +204,10 @@ void QtMenuWindow::close() { widget_->close(); }
 
 QWidget* QtMenuWindow::widget() const { return widget_.get(); }
 const std::vector<QRect>& QtMenuWindow::paintLog() const { return widget_->paintLog; }
-void QtMenuWindow::clearPaintLog() { widget_->paintLog.clear(); }
+
+void QtMenuWindow::startPaintLog() {
+    widget_->logPaints = true;
+    widget_->paintLog.clear();
+}
 
 }  // namespace mendrix::qt

@@ -39,6 +39,7 @@ protected:
 
     void showAndSettle() {
         window->setNormalPicture(normal);
+        window->startPaintLog();
         window->show();
         // A real display exposes the window a little later than show().
         QElapsedTimer waited;
@@ -47,7 +48,7 @@ protected:
                waited.elapsed() < 3000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
-        window->clearPaintLog();
+        window->startPaintLog();
     }
 
     std::shared_ptr<QtBitmap> normal = makeSkin(kWidth, kHeight, 10);
@@ -98,7 +99,7 @@ TEST_F(MenuWindowTest, RestoreRectWipesTheHighlightAtOnce) {
     showAndSettle();
     const Rect r{10, 8, 30, 20};
     window->paintDirect(*hover, r);
-    window->clearPaintLog();
+    window->startPaintLog();
 
     window->restoreRect(r);
 

@@ -47,14 +47,10 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, toQColor(clBtnFace));
-        setPalette(p);
     }
 
     WindowEvents* events = nullptr;
-    QImage normal;
-    BitmapPtr normalHolder;  // keeps the shared pixels of `normal` alive
+    BitmapPtr normal;
     bool logPaints = false;
     std::vector<QRect> paintLog;
 
@@ -70,7 +66,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         if (logPaints) paintLog.push_back(event->rect());
         QPainter painter(this);
-        drawFrom(painter, normal, event->rect());
+        drawFrom(painter, imageOf(normal.get()), event->rect());
         if (overlay_) drawFrom(painter, overlay_->skin, overlay_->area & event->rect());
     }
 
@@ -150,8 +146,7 @@ void QtMenuWindow::setCaption(const std::string& utf8) {
 std::string QtMenuWindow::caption() const { return widget_->accessibleName().toStdString(); }
 
 void QtMenuWindow::setNormalPicture(BitmapPtr normal) {
-    widget_->normal = imageOf(normal.get());
-    widget_->normalHolder = std::move(normal);
+    widget_->normal = std::move(normal);
     widget_->update();
 }
 

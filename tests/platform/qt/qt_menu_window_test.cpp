@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -231,6 +232,21 @@ TEST_F(MenuWindowTest, ShownWindowIsActivatedAndClosingAsksFirst) {
     window->close();
     EXPECT_EQ(events.count("close"), 1);
     EXPECT_FALSE(window->widget()->isVisible());
+}
+
+TEST(MenuWindowFocus, ClearActiveControlTakesTheFocusBackFromThePanel) {
+    QWidget* panelWidget = nullptr;
+    QtMenuWindow window([&](QWidget* parent) {
+        panelWidget = new QLineEdit(parent);
+        return std::make_unique<testing::StandInTextPanel>();
+    });
+    window.show();
+    QApplication::processEvents();
+    panelWidget->setFocus();
+    ASSERT_TRUE(panelWidget->hasFocus());
+
+    window.clearActiveControl();
+    EXPECT_TRUE(window.widget()->hasFocus());
 }
 
 TEST_F(MenuWindowTest, PictureCursorAndCaption) {

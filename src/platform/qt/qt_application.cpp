@@ -136,6 +136,15 @@ int QtApplication::run() {
 QMenu* QtApplication::windowMenu() const { return windowMenu_; }
 
 bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
+    // The program ends with its main window, whatever other window is still up.
+    if (event->type() == QEvent::Close && watched == mainWindow_) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (running_ && mainWindow_ && !mainWindow_->isVisible()) QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress && mainWindow_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == mainWindow_ &&
         isWindowMenuKey(*static_cast<QKeyEvent*>(event))) {

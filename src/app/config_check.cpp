@@ -7,6 +7,7 @@
 
 #include "app/check_report.h"
 #include "app/command_line.h"
+#include "app/current_directory_keeper.h"
 #include "app/config_location.h"
 #include "app/disc_file_lookup.h"
 #include "app/ini_outline.h"
@@ -30,17 +31,6 @@ constexpr size_t kConfigLimit = 16u << 20;
 constexpr size_t kMaskLimit = 16u << 20;
 const char* const kKeywords[] = {"RUN", "WINEXEC", "MINIMIZE", "EJECT", "CLOSE"};
 const char* const kStops = "; loading stops here";
-
-class CurrentDirectoryKeeper {
-public:
-    CurrentDirectoryKeeper() : saved_(CurrentDirectory()) {}
-    ~CurrentDirectoryKeeper() { SetCurrentDirectory(saved_); }
-    CurrentDirectoryKeeper(const CurrentDirectoryKeeper&) = delete;
-    CurrentDirectoryKeeper& operator=(const CurrentDirectoryKeeper&) = delete;
-
-private:
-    std::string saved_;
-};
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 

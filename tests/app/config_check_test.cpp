@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "app/current_directory_keeper.h"
-#include "fixture_disc.h"
+#include "support/child_process.h"
+#include "support/fixture_disc.h"
 #include "platform/qt/qt_bitmap_loader.h"
 
 namespace mendrix {
@@ -281,6 +282,21 @@ TEST(CheckConfiguration, SwitchThatStopsTheLoadingIsAnError) {
     const CheckRun run = runCheck(disc.dir(), {"-Pabc", "mendrix.ini"});
     EXPECT_EQ(run.output, "mendrix: error: 'ABC' is not a valid integer value\n");
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(CheckConfiguration, RunsFromTheProgramWithoutADisplay) {
+    FixtureDisc disc;
+    writeDisc(disc, "SizeX=800px\n", "");
+    const std::map<std::string, std::string> noDisplay = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+
+    const auto broken = test::runProcess({MENDRIX_BINARY, {"--check", "mendrix.ini"}, noDisplay, disc.dir()});
+    EXPECT_EQ(broken.exitCode, 1) << broken.err;
+    EXPECT_EQ(broken.out, "mendrix.ini:5: warning: \"SizeX=800px\" is not a number: the default 640 is used\n");
+
+    const auto demo = test::runProcess(
+        {MENDRIX_BINARY, {"--check", std::string(MENDRIX_SOURCE_DIR) + "/demo/mendrix.ini"}, noDisplay, {}});
+    EXPECT_EQ(demo.exitCode, 0) << demo.err;
+    EXPECT_EQ(demo.out, "");
 }
 
 }  // namespace

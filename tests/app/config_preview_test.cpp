@@ -7,7 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "fixture_disc.h"
+#include "support/child_process.h"
+#include "support/fixture_disc.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "platform/qt/qt_preview_painter.h"
 
@@ -122,6 +123,18 @@ TEST_F(PreviewTest, MissingSkinGivesGreyAndSaysSo) {
     EXPECT_NE(p.errors.find("background 'gone.bmp' not found"), std::string::npos) << p.errors;
     EXPECT_EQ(p.image.pixelColor(400, 300), QColor(128, 128, 128));
     EXPECT_EQ(p.image.pixelColor(10, 20), colourOf(kPreviewButtonColour));
+}
+
+TEST_F(PreviewTest, RunsFromTheProgramWithoutADisplay) {
+    disc.writeMenu({}, "[Button#0]\nAction=CLOSE\nLeft=10\ntop=10\nWidth=50\nHeight=20\n");
+    const auto run = test::runProcess({MENDRIX_BINARY,
+                                       {"--preview", "-M", "mendrix.ini", "-o", png.string()},
+                                       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}},
+                                       disc.dir()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(QString::fromStdString(png.string()));
+    EXPECT_EQ(image.pixelColor(10, 20), colourOf(kPreviewButtonColour));
+    EXPECT_EQ(image.pixelColor(300, 300), FixtureDisc::kNormal);
 }
 
 TEST_F(PreviewTest, NeedsAnOutputFile) {

@@ -210,12 +210,15 @@ private:
         checkOptionalFile("main", "SoundClick", ini_.ReadString("main", "SoundClick", ""), "no click sound plays");
         checkOptionalFile("main", "OnLoadSound", ini_.ReadString("main", "OnLoadSound", ""), "no start sound plays");
 
+        // Without a splash picture the loading screen simply shows the bar;
+        // only a picture the author named with -S is worth a warning.
         if (!options_.NoSplash) {
+            const bool named = options_.SplashName != TCommandLineOptions{}.SplashName;
             const DiscFile splash = LookUpDiscFile(loc_.ConfigDir + options_.SplashName);
-            if (splash.kind != DiscFile::Kind::File)
+            if (splash.kind != DiscFile::Kind::File && named)
                 report_.warning(0, "splash picture " + quoted(options_.SplashName) +
                                        " not found: the loading screen shows only the progress bar");
-            else if (!splash.exactCase)
+            else if (splash.kind == DiscFile::Kind::File && !splash.exactCase)
                 reportCase(0, "splash picture", options_.SplashName, splash);
         }
     }

@@ -138,8 +138,7 @@ const CheckCase kCases[] = {
     {"DefaultFileOfAHiddenPanelIsNeverRead", "", "[TextInfo]\nDefaultFile=welcome.rtf\n", nullptr, {}},
     {"IconNotAnIcon", "IconFile=menu.ico\n", "", [](const FixtureDisc& d) { d.write("menu.ico", "not an icon"); },
      {{"IconFile=menu.ico", "error", "IconFile 'menu.ico' is not a valid icon"}}},
-    {"SplashMissing", "", "", [](const FixtureDisc& d) { fs::remove(d.file("splash.bmp")); },
-     {{"", "warning", "splash picture 'splash.bmp' not found: the loading screen shows only the progress bar"}}},
+    {"DefaultSplashMissingIsNormal", "", "", [](const FixtureDisc& d) { fs::remove(d.file("splash.bmp")); }, {}},
 
     // Button targets.
     {"RunTargetFoundOnlyIgnoringCase", "", runButton("setup.exe"), [](const FixtureDisc& d) { touch(d, "Setup.EXE"); },
@@ -281,6 +280,16 @@ TEST(CheckConfiguration, SwitchThatStopsTheLoadingIsAnError) {
     writeDisc(disc, "", "");
     const CheckRun run = runCheck(disc.dir(), {"-Pabc", "mendrix.ini"});
     EXPECT_EQ(run.output, "mendrix: error: 'ABC' is not a valid integer value\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(CheckConfiguration, ASplashNamedOnTheCommandLineMustExist) {
+    FixtureDisc disc;
+    writeDisc(disc, "", "");
+    const CheckRun run = runCheck(disc.dir(), {"-Sintro.bmp", "mendrix.ini"});
+    EXPECT_EQ(run.output,
+              "mendrix.ini: warning: splash picture 'INTRO.BMP' not found: the loading screen shows only the "
+              "progress bar\n");
     EXPECT_EQ(run.status, 1);
 }
 

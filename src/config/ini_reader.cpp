@@ -1,7 +1,5 @@
 #include "config/ini_reader.h"
 
-#include <string_view>
-
 #include "config/ini_lines.h"
 #include "config/text_encoding.h"
 #include "config/value_conversion.h"
@@ -15,13 +13,6 @@ constexpr size_t kValueCapacity = 2047;
 // Far beyond any real configuration; keeps a stray huge file from eating memory.
 constexpr size_t kFileLimit = 16u << 20;
 
-std::string asciiLower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
 }  // namespace
 
 TIniFile TIniFile::FromFile(const std::string& path) {
@@ -33,10 +24,10 @@ TIniFile TIniFile::FromBuffer(std::string bytes) {
     Section* current = nullptr;  // null inside a repeated section
     ForEachIniLine(bytes, [&](const IniLine& line) {
         if (line.kind == IniLine::Section) {
-            const auto [it, fresh] = ini.sections_.try_emplace(asciiLower(line.name));
+            const auto [it, fresh] = ini.sections_.try_emplace(AsciiLower(std::string(line.name)));
             current = fresh ? &it->second : nullptr;
         } else if (current) {
-            current->try_emplace(asciiLower(line.name),
+            current->try_emplace(AsciiLower(std::string(line.name)),
                                  Entry{CutCharacters(std::string(line.value), kValueCapacity), line.number});
         }
     });
@@ -44,9 +35,9 @@ TIniFile TIniFile::FromBuffer(std::string bytes) {
 }
 
 const TIniFile::Entry* TIniFile::find(const std::string& section, const std::string& key) const {
-    const auto s = sections_.find(asciiLower(section));
+    const auto s = sections_.find(AsciiLower(section));
     if (s == sections_.end()) return nullptr;
-    const auto k = s->second.find(asciiLower(key));
+    const auto k = s->second.find(AsciiLower(key));
     return k == s->second.end() ? nullptr : &k->second;
 }
 

@@ -72,4 +72,10 @@ std::string AsciiUpper(std::string s) {
     return s;
 }
 
+std::string AsciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
 }  // namespace mendrix

@@ -44,5 +44,9 @@ TEST(TextEncoding, UpperCasesAsciiLettersOnly) {
     EXPECT_EQ(AsciiUpper("run-x_z\xC3\xA9@[`{"), "RUN-X_Z\xC3\xA9@[`{");
 }
 
+TEST(TextEncoding, LowerCasesAsciiLettersOnly) {
+    EXPECT_EQ(AsciiLower("RUN-X_Z\xC3\x89@[`{"), "run-x_z\xC3\x89@[`{");
+}
+
 }  // namespace
 }  // namespace mendrix

@@ -48,12 +48,6 @@ bool isAddress(const std::string& s) {
     return true;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
 std::string sizeText(int64_t w, int64_t h) { return std::to_string(w) + "x" + std::to_string(h); }
 
 class DiscCheck {
@@ -125,7 +119,7 @@ private:
         for (const auto& section : outline_) {
             const IniOutlineSection* first = nullptr;
             for (const auto* s : seen)
-                if (lower(s->name) == lower(section.name)) first = s;
+                if (AsciiLower(s->name) == AsciiLower(section.name)) first = s;
             if (first) {
                 if (!section.keys.empty())
                     report_.warning(section.line, "[" + section.name + "] is repeated: the keys of this copy are never read (the first [" +
@@ -142,7 +136,7 @@ private:
     }
 
     void checkSectionName(const IniOutlineSection& section) {
-        const std::string name = lower(section.name);
+        const std::string name = AsciiLower(section.name);
         const std::string prefix = "button#";
         if (name.rfind(prefix, 0) == 0) {
             const std::string digits = name.substr(prefix.size());
@@ -168,10 +162,10 @@ private:
         std::vector<const IniOutlineKey*> seen;
         for (const auto& key : section.keys) {
             bool isKnown = false;
-            for (const auto& k : known) isKnown = isKnown || lower(k) == lower(key.name);
+            for (const auto& k : known) isKnown = isKnown || AsciiLower(k) == AsciiLower(key.name);
             const IniOutlineKey* first = nullptr;
             for (const auto* s : seen)
-                if (lower(s->name) == lower(key.name)) first = s;
+                if (AsciiLower(s->name) == AsciiLower(key.name)) first = s;
             if (first) {
                 report_.warning(key.line, key.name + " is repeated: only the first, at line " + std::to_string(first->line) + ", counts");
                 continue;
@@ -293,7 +287,7 @@ private:
 
     const IniOutlineSection* outlineSection(const std::string& name) const {
         for (const auto& s : outline_)
-            if (lower(s.name) == lower(name)) return &s;
+            if (AsciiLower(s.name) == AsciiLower(name)) return &s;
         return nullptr;
     }
 

@@ -1,50 +1,15 @@
 #include "app/ini_outline.h"
 
-#include <string_view>
-
-#include "config/text_encoding.h"
+#include "config/ini_lines.h"
 
 namespace mendrix {
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
-
 std::vector<IniOutlineSection> OutlineIni(const std::string& bytes) {
-    const std::string text = DecodeDiscText(bytes);
     std::vector<IniOutlineSection> sections;
-    int lineNumber = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        size_t next;
-        if (end == std::string::npos) end = next = text.size();
-        else if (text.compare(end, 2, "\r\n") == 0) next = end + 2;
-        else next = end + 1;
-        const std::string_view line = trimmed(std::string_view(text).substr(pos, end - pos));
-        pos = next;
-        ++lineNumber;
-
-        if (line.empty() || line.front() == ';') continue;
-        if (line.front() == '[') {
-            const size_t close = line.find(']');
-            const auto name = trimmed(line.substr(1, close == std::string_view::npos ? close : close - 1));
-            sections.push_back({std::string(name), lineNumber, {}});
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (sections.empty() || equals == std::string_view::npos) continue;
-        const auto key = trimmed(line.substr(0, equals));
-        if (!key.empty()) sections.back().keys.push_back({std::string(key), lineNumber});
-    }
+    ForEachIniLine(bytes, [&](const IniLine& line) {
+        if (line.kind == IniLine::Section) sections.push_back({std::string(line.name), line.number, {}});
+        else sections.back().keys.push_back({std::string(line.name), line.number});
+    });
     return sections;
 }
 

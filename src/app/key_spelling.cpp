@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "config/text_encoding.h"
+
 namespace mendrix {
 
 namespace {
 
 constexpr int kMaxTypos = 2;
-
-std::string asciiLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
 
 std::vector<std::string> numbered(const char* prefix, int count) {
     std::vector<std::string> names;
@@ -43,7 +39,7 @@ const std::vector<std::string>& KnownKeysOf(const std::string& section) {
                                                       "BackGroundColor", "FontColor", "DefaultFile"};
     static const std::vector<std::string> points = pointKeys();
     static const std::vector<std::string> none;
-    const std::string lower = asciiLower(section);
+    const std::string lower = AsciiLower(section);
     if (lower == "main") return main;
     if (lower == "textinfo") return textInfo;
     if (lower == "custompoints") return points;
@@ -52,7 +48,7 @@ const std::vector<std::string>& KnownKeysOf(const std::string& section) {
 }
 
 bool IsKnownSection(const std::string& section) {
-    const std::string lower = asciiLower(section);
+    const std::string lower = AsciiLower(section);
     if (lower == "main" || lower == "textinfo" || lower == "custompoints") return true;
     const std::string prefix = "button#";
     if (lower.rfind(prefix, 0) != 0) return false;
@@ -63,8 +59,8 @@ bool IsKnownSection(const std::string& section) {
 }
 
 int NameDistance(const std::string& a, const std::string& b) {
-    const std::string x = asciiLower(a);
-    const std::string y = asciiLower(b);
+    const std::string x = AsciiLower(a);
+    const std::string y = AsciiLower(b);
     std::vector<int> row(y.size() + 1);
     for (size_t j = 0; j <= y.size(); ++j) row[j] = int(j);
     for (size_t i = 1; i <= x.size(); ++i) {

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "app/early_skin_decode.h"
-=======
 #include "app/config_check.h"
 #include "app/config_preview.h"
+#include "app/early_skin_decode.h"
 #include "app/make_mask.h"
->>>>>>> main
 #include "app/program.h"
 #include "platform/linux/gio_desktop.h"
 #include "platform/linux/gio_drives.h"
@@ -131,7 +128,7 @@ int main(int argc, char** argv) {
     }
 
     // Decoding the skins overlaps everything up to their loading stages.
-    if (!dump) mendrix::StartEarlySkinDecode(args, executableDir());
+    if (!dump && !check && !preview) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);
     mendrix::qt::QtApplication app;
     mendrix::qt::QtUi ui(app);

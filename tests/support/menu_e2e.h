@@ -12,12 +12,23 @@
 #include <QRect>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+// Readable points and colours in test failures.
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const QPoint& p) {
+    PrintTo(p, &os);
+    return os;
+}
 
 namespace mendrix::test {
 

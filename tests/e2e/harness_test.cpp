@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace mendrix::test {
 namespace {
 
@@ -126,8 +128,10 @@ TEST(XdgSandbox, RecordsWhatGioOpensWithTheDefaultHandlers) {
     EXPECT_TRUE(runProcess({"gio", {"open", (dir / "notes.txt").string()}, env, dir.path()}).succeeded());
     EXPECT_TRUE(runProcess({"gio", {"open", "https://www.freedesktop.org/"}, env, {}}).succeeded());
 
-    const auto launches = sandbox.waitForLaunches(2);
+    auto launches = sandbox.waitForLaunches(2);
     ASSERT_EQ(launches.size(), 2u);
+    // The handlers run on their own: either may note itself first.
+    std::sort(launches.begin(), launches.end(), [](const auto& a, const auto& b) { return a.handler > b.handler; });
     EXPECT_EQ(launches[0].handler, "recording-editor");
     EXPECT_EQ(launches[0].args, std::vector<std::string>{(dir / "notes.txt").string()});
     EXPECT_EQ(launches[1].handler, "recording-browser");

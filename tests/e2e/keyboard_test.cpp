@@ -110,6 +110,8 @@ struct EscapeCase {
     bool minimises;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << "SimpleEsc=" << c.simpleEsc << " " << c.keys; }
+
 class EscapeTest : public KeyboardTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(EscapeTest, MinimisesWhenShiftDiffersFromSimpleEsc) {
@@ -127,7 +129,11 @@ TEST_P(EscapeTest, MinimisesWhenShiftDiffersFromSimpleEsc) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, EscapeTest,
                          ::testing::Values(EscapeCase{"1", "Escape", true}, EscapeCase{"1", "shift+Escape", false},
-                                           EscapeCase{"0", "Escape", false}, EscapeCase{"0", "shift+Escape", true}));
+                                           EscapeCase{"0", "Escape", false}, EscapeCase{"0", "shift+Escape", true}),
+                         [](const auto& info) {
+                             return std::string("SimpleEsc") + info.param.simpleEsc +
+                                    (std::string(info.param.keys).find("shift") == 0 ? "ShiftEscape" : "Escape");
+                         });
 
 }  // namespace
 }  // namespace mendrix::test

@@ -88,6 +88,8 @@ struct SplashCase {
     QRect geometry;
 };
 
+void PrintTo(const SplashCase& c, std::ostream* os) { *os << c.name; }
+
 class SplashSizeTest : public LoadingScreenTest, public ::testing::WithParamInterface<SplashCase> {};
 
 TEST_P(SplashSizeTest, TheScreenTakesThePictureSize) {
@@ -128,6 +130,8 @@ struct BadSplash {
     std::string content;
     std::vector<std::string> args;
 };
+
+void PrintTo(const BadSplash& c, std::ostream* os) { *os << c.name; }
 
 class BadSplashTest : public LoadingScreenTest, public ::testing::WithParamInterface<BadSplash> {};
 

@@ -56,6 +56,8 @@ struct SlideIn {
     QPoint rest;      // where the return movement leaves it
 };
 
+void PrintTo(const SlideIn& c, std::ostream* os) { *os << "rest at " << c.rest; }
+
 class SlideInTest : public SlideTest, public ::testing::WithParamInterface<SlideIn> {};
 
 TEST_P(SlideInTest, OvershootsTheCentredPositionAndComesBackJustPastIt) {

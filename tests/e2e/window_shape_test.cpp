@@ -25,8 +25,8 @@ std::string starPoints() {
     return text;
 }
 
-const QPoint kTopTip(320, 60);      // inside the star's upper point
-const QPoint kCorner(5, 5);         // outside the star
+const QPoint kTopTip(320, 60);  // inside the star's upper point
+const QPoint kCorner(5, 5);     // outside the star
 
 class WindowShapeTest : public ::testing::Test {
 protected:
@@ -66,7 +66,7 @@ TEST_F(WindowShapeTest, AStarPolygonGivesTheOddEvenRegion) {
     EXPECT_TRUE(shape.contains(kTopTip));
     EXPECT_FALSE(shape.contains(kCentre)) << "the middle pentagon is outside";
     EXPECT_FALSE(shape.contains(kCorner));
-    // The pentagon's ring of triangles is in: just above the centre lies the upper point's base.
+    // The upper point is in down to where it meets the pentagon.
     EXPECT_TRUE(shape.contains(QPoint(320, 120)));
 }
 
@@ -86,6 +86,8 @@ struct DamagedMask {
     const char* what;
     std::string bytes;
 };
+
+void PrintTo(const DamagedMask& c, std::ostream* os) { *os << c.what; }
 
 class DamagedMaskTest : public WindowShapeTest, public ::testing::WithParamInterface<DamagedMask> {};
 

@@ -2,6 +2,8 @@
 // beside the configuration, or from a polygon in it.
 #include "support/menu_e2e.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -80,6 +82,30 @@ TEST_F(WindowShapeTest, WithBothAMaskAndCustomShapeThePolygonWins) {
     EXPECT_TRUE(shape.contains(kTopTip));
     EXPECT_FALSE(shape.contains(kCorner));
     EXPECT_FALSE(shape.contains(kCentre));
+}
+
+TEST_F(WindowShapeTest, AMaskMadeFromAPictureWithAHoleShapesTheWindowWithThatHole) {
+    // A magenta key colour around the menu and in a hole in its middle.
+    const QRect hole(250, 180, 140, 100);
+    QImage picture(kSize, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(20, 20, 600, 420), Qt::darkBlue);
+        painter.fillRect(hole, Qt::magenta);
+    }
+    ASSERT_TRUE(picture.save(QString::fromStdString((disc_.dir() / "shape.png").string())));
+    const auto made = runProcess({MENDRIX_BINARY, {"--make-mask", "shape.png", "-o", "mendrix.MSK", "--key", "FF00FF"},
+                                  {}, disc_.dir()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+
+    disc_.writeMenu("", "[Button#0]\nAction=CLOSE\n", kSize);
+    const auto menu = start(QPoint(40, 40));
+    ASSERT_TRUE(menu.window) << menu.diagnostics();
+    const QRegion shape = shapeOf(menu);
+    EXPECT_EQ(shape, QRegion(20, 20, 600, 420) - QRegion(hole));
+    EXPECT_FALSE(shape.contains(hole.center()));
+    EXPECT_FALSE(shape.contains(QPoint(5, 5)));
 }
 
 struct DamagedMask {

@@ -19,6 +19,10 @@ QFont toQFont(const FontSpec& spec) {
     if (isMsSansSerif(spec.name)) {
         // A bitmap font on Windows, never smoothed: its glyph pixels are all
         // of the text colour, which the progress bar's text transfer needs.
+        // Arial's metrics come closest to its widths, so fixed-size labels
+        // keep their text; without any of these the desktop's sans is used.
+        font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                     QStringLiteral("Arial")});
         font.setStyleStrategy(QFont::NoAntialias);
     } else if (!spec.name.empty()) {
         font.setFamilies(QStringList{QString::fromStdString(spec.name)});

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -49,7 +50,11 @@ TEST(QtFont, MapsHeightFamilyAndStyle) {
     form.bold = true;
     const QFont sans = toQFont(form);
     EXPECT_NE(sans.family(), "MS Sans Serif");
-    EXPECT_EQ(QFontInfo(sans).family(), QFontInfo(QFont(QFont(QString(), -1).defaultFamily())).family());
+    // The stand-in has Arial's metrics where such a font is installed.
+    const QString standIn = QFontDatabase::hasFamily("Liberation Sans")
+                                ? QStringLiteral("Liberation Sans")
+                                : QFontInfo(QFont(QFont(QString(), -1).defaultFamily())).family();
+    EXPECT_EQ(QFontInfo(sans).family(), standIn);
     EXPECT_EQ(sans.pixelSize(), 11);
     EXPECT_TRUE(sans.bold());
 }

@@ -1,4 +1,4 @@
-// Fonts of the system's forms as Qt fonts.
+// Fonts described in Windows terms, as Qt fonts.
 #pragma once
 
 #include <QFont>
@@ -7,9 +7,10 @@
 
 namespace mendrix::qt {
 
-// A negative height is the character height in pixels; the bitmap font
-// "MS Sans Serif", absent on this desktop, becomes its sans-serif family.
-// The character set is not needed: Qt's text is Unicode.
+// A negative height is the character height in pixels, a positive one the
+// cell height; both become the pixel size. "MS Sans Serif", which Linux
+// does not carry, becomes the desktop's sans-serif font, unsmoothed as the
+// bitmap font it stands for.
 QFont toQFont(const FontSpec& spec);
 
 }  // namespace mendrix::qt

@@ -1,0 +1,228 @@
+#include "platform/linux/gio_desktop.h"
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/linux/windows_arguments.h"
+
+namespace mendrix::linux_platform {
+
+namespace {
+
+// Linux reads at most this much of a "#!" line.
+constexpr size_t kInterpreterLineLimit = 256;
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    }
+    return s;
+}
+
+bool isAddress(const std::string& target) {
+    if (lowerAscii(target.substr(0, 7)) == "mailto:") return true;
+    const size_t colon = target.find("://");
+    if (colon == std::string::npos || colon == 0) return false;
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!letter(target[0])) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        const char c = target[i];
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+bool onNoExecMedium(const std::string& path) {
+    struct statvfs vfs;
+    return ::statvfs(path.c_str(), &vfs) == 0 && (vfs.f_flag & ST_NOEXEC) != 0;
+}
+
+bool directlyRunnable(const std::string& path) {
+    return ::access(path.c_str(), X_OK) == 0 && !onNoExecMedium(path);
+}
+
+// "#!/bin/sh -e" gives {"/bin/sh", "-e"}: like the kernel, everything after
+// the interpreter is one argument. Empty when there is no interpreter.
+std::vector<std::string> interpreterOf(const std::string& head) {
+    const size_t newline = head.find('\n');
+    const std::string line = head.substr(2, newline == std::string::npos ? newline : newline - 2);
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    size_t start = 0;
+    while (start < line.size() && blank(line[start])) ++start;
+    size_t end = start;
+    while (end < line.size() && !blank(line[end])) ++end;
+    if (end == start) return {};
+    std::vector<std::string> command{line.substr(start, end - start)};
+    size_t argStart = end;
+    while (argStart < line.size() && blank(line[argStart])) ++argStart;
+    size_t argEnd = line.size();
+    while (argEnd > argStart && blank(line[argEnd - 1])) --argEnd;
+    if (argEnd > argStart) command.push_back(line.substr(argStart, argEnd - argStart));
+    return command;
+}
+
+// The command that starts the file as a program; nullopt for a document.
+std::optional<std::vector<std::string>> programCommand(const std::string& path) {
+    const auto head = ReadFileBytes(path, kInterpreterLineLimit);
+    if (!head) return std::nullopt;
+    if (head->rfind("#!", 0) == 0) {
+        if (directlyRunnable(path)) return std::vector<std::string>{path};
+        std::vector<std::string> command = interpreterOf(*head);
+        if (command.empty()) return std::nullopt;
+        command.push_back(path);
+        return command;
+    }
+    if (head->rfind("\x7f" "ELF", 0) == 0 && directlyRunnable(path)) {
+        return std::vector<std::string>{path};
+    }
+    return std::nullopt;
+}
+
+void spawn(const std::vector<std::string>& argv, const std::string& directory) {
+    std::vector<char*> raw;
+    for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
+    raw.push_back(nullptr);
+    GError* error = nullptr;
+    // Without G_SPAWN_DO_NOT_REAP_CHILD GLib reaps the child itself.
+    g_spawn_async(directory.c_str(), raw.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr,
+                  nullptr, &error);
+    g_clear_error(&error);
+}
+
+void launchWithApp(GAppInfo* app, const std::string& path) {
+    GFile* file = g_file_new_for_path(path.c_str());
+    GList files = {file, nullptr, nullptr};
+    GError* error = nullptr;
+    g_app_info_launch(app, &files, nullptr, &error);
+    g_clear_error(&error);
+    g_object_unref(file);
+}
+
+void openWithDefaultApp(const std::string& path) {
+    GFile* file = g_file_new_for_path(path.c_str());
+    GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                        G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
+    g_object_unref(file);
+    if (!info) return;
+    const char* type = g_file_info_get_content_type(info);
+    GAppInfo* app = type ? g_app_info_get_default_for_type(type, FALSE) : nullptr;
+    g_object_unref(info);
+    if (!app) return;
+    launchWithApp(app, path);
+    g_object_unref(app);
+}
+
+void openInFileManager(const std::string& path) {
+    GAppInfo* app = g_app_info_get_default_for_type("inode/directory", FALSE);
+    if (!app) return;
+    launchWithApp(app, path);
+    g_object_unref(app);
+}
+
+// The disc name as an absolute path of something that exists. A bare
+// program name that names nothing here is looked up on PATH, as the
+// Windows shell looks up its programs.
+std::optional<std::string> locate(const std::string& name) {
+    struct stat st;
+    const std::string resolved = ResolvePath(name);
+    if (::stat(resolved.c_str(), &st) == 0) return ExpandFullPath(resolved);
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
+        return std::nullopt;
+    }
+    gchar* found = g_find_program_in_path(name.c_str());
+    if (!found) return std::nullopt;
+    std::string path = found;
+    g_free(found);
+    return path;
+}
+
+void open(const std::string& file, const std::string& parameters, const std::string& directory) {
+    if (file.empty()) return;
+    if (isAddress(file)) {
+        GError* error = nullptr;
+        g_app_info_launch_default_for_uri(file.c_str(), nullptr, &error);
+        g_clear_error(&error);
+        return;
+    }
+    const auto path = locate(file);
+    if (!path) return;
+    struct stat st;
+    if (::stat(path->c_str(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode)) {
+        openWithDefaultApp(*path);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) return;
+    if (auto command = programCommand(*path)) {
+        for (auto& argument : SplitWindowsArguments(parameters)) command->push_back(argument);
+        const std::string where =
+            directory.empty() ? CurrentDirectory() : ExpandFullPath(ResolvePath(directory));
+        spawn(*command, where);
+        return;
+    }
+    openWithDefaultApp(*path);
+}
+
+void explore(const std::string& file) {
+    if (file.empty() || isAddress(file)) return;
+    const std::string path = ExpandFullPath(ResolvePath(file));
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) openInFileManager(path);
+}
+
+bool under(const std::string& path, std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    const std::string prefix = dir + "/applications/";
+    return path.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool installedSystemWide(const std::string& desktopFile) {
+    if (under(desktopFile, g_get_user_data_dir())) return false;
+    for (const gchar* const* dir = g_get_system_data_dirs(); *dir; ++dir) {
+        if (under(desktopFile, *dir)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void GioDesktop::launch(const std::string& verb, const std::string& file,
+                        const std::string& parameters, const std::string& directory) {
+    try {
+        const std::string v = lowerAscii(verb);
+        if (v.empty() || v == "open") {
+            open(file, parameters, directory);
+        } else if (v == "explore") {
+            explore(file);
+        }
+    } catch (...) {
+        // A launch that cannot be made is not reported.
+    }
+}
+
+bool GioDesktop::isExtensionRegistered(const std::string& extension) {
+    if (extension.empty()) return true;
+    const std::string name = "x" + extension;
+    gchar* type = g_content_type_guess(name.c_str(), nullptr, 0, nullptr);
+    if (!type) return false;
+    GAppInfo* app = g_content_type_is_unknown(type) ? nullptr
+                                                    : g_app_info_get_default_for_type(type, FALSE);
+    g_free(type);
+    if (!app) return false;
+    bool registered = false;
+    if (G_IS_DESKTOP_APP_INFO(app)) {
+        const char* file = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(app));
+        registered = file && installedSystemWide(file);
+    }
+    g_object_unref(app);
+    return registered;
+}
+
+}  // namespace mendrix::linux_platform

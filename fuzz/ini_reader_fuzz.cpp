@@ -32,7 +32,8 @@ void parseColour(const std::string& text) {
 }  // namespace
 
 // LoadInfo names resolve against the current directory: a private folder
-// with one description file for inputs to find.
+// with one description file for inputs to find. Corpus folders must then
+// be given as absolute paths, as scripts/run-fuzz does.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::string folder = "/tmp/ini_reader_fuzz.XXXXXX";
     if (!::mkdtemp(folder.data()) || ::chdir(folder.c_str()) != 0) std::abort();

@@ -1,0 +1,23 @@
+// Windows single-byte code pages and UTF-8, for texts written on Windows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mendrix {
+
+// The character a byte stands for in a Windows code page. 1250, 1251 and
+// 1252 are known; any other page reads as 1252, the Western default.
+char32_t CodePageChar(int codePage, uint8_t byte);
+
+// Appends the UTF-8 form; surrogates and values beyond U+10FFFF become U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
+
+bool IsValidUtf8(std::string_view bytes);
+
+// The character whose UTF-8 form starts at `pos`, moving `pos` past it; a
+// byte that starts no valid sequence gives U+FFFD and moves one on.
+char32_t NextUtf8(std::string_view bytes, size_t& pos);
+
+}  // namespace mendrix

@@ -1,0 +1,35 @@
+#include "menu/info_text.h"
+
+#include <string_view>
+
+#include "config/text_encoding.h"
+#include "menu/rtf_reader.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+
+namespace mendrix {
+
+void ShowInfoText(const TActionButton& button, RichTextBox& box) {
+    if (button.InfoText.empty()) return;
+    if (const auto document = ReadRtf(button.InfoText)) {
+        box.setDocument(*document);
+    } else {
+        box.setPlainText(button.InfoText);
+    }
+    box.updateNow();
+}
+
+void LoadTextFile(RichTextBox& box, const std::string& name) {
+    if (!RegularFileExists(name)) return;
+    const auto bytes = ReadFileBytes(name, kMaxTextFileBytes);
+    if (!bytes) throw Error("Cannot open file \"" + name + "\"");
+    std::string_view text = *bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (const auto document = ReadRtf(text)) {
+        box.setDocument(*document);
+    } else {
+        box.setPlainText(DecodeDiscText(text));
+    }
+}
+
+}  // namespace mendrix

@@ -1,0 +1,188 @@
+#include "platform/qt/qt_rich_text_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFocusEvent>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "platform/qt/system_colours.h"
+
+namespace mendrix::qt {
+
+namespace {
+
+// Rich-text layouts are in twips; the panel lays out at 96 pixels per inch.
+constexpr double kTwipsPerPixel = 15.0;
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr int kMaxPixelSize = 2000;
+
+class PanelEdit : public QTextEdit {
+public:
+    PanelEdit(QWidget* parent, std::function<void()>& onEnter)
+        : QTextEdit(parent), onEnter_(onEnter) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTextEdit::focusInEvent(event);
+        if (onEnter_) onEnter_();
+    }
+
+private:
+    std::function<void()>& onEnter_;
+};
+
+QFont PanelFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+Qt::Alignment ToQtAlignment(RichAlign align) {
+    switch (align) {
+        case RichAlign::Centre: return Qt::AlignHCenter;
+        case RichAlign::Right: return Qt::AlignRight;
+        case RichAlign::Justify: return Qt::AlignJustify;
+        case RichAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextBlockFormat BlockFormat(const RichParagraph& p) {
+    QTextBlockFormat format;
+    format.setAlignment(ToQtAlignment(p.align));
+    format.setLeftMargin(p.leftIndent / kTwipsPerPixel);
+    format.setRightMargin(p.rightIndent / kTwipsPerPixel);
+    format.setTextIndent(p.firstIndent / kTwipsPerPixel);
+    format.setTopMargin(p.spaceBefore / kTwipsPerPixel);
+    format.setBottomMargin(p.spaceAfter / kTwipsPerPixel);
+    return format;
+}
+
+QTextCharFormat CharFormat(const RichRun& run) {
+    QTextCharFormat format;
+    if (!run.font.empty()) format.setFontFamilies({QString::fromStdString(run.font)});
+    if (run.pointSize > 0) {
+        const int pixels = int(std::lround(std::min(run.pointSize * kPixelsPerPoint,
+                                                    double(kMaxPixelSize))));
+        format.setProperty(QTextFormat::FontPixelSize, std::max(pixels, 1));
+    }
+    if (run.bold) format.setFontWeight(QFont::Bold);
+    format.setFontItalic(run.italic);
+    format.setFontUnderline(run.underline);
+    format.setFontStrikeOut(run.strike);
+    if (run.colour) format.setForeground(toQColor(*run.colour));
+    if (run.highlight) format.setBackground(toQColor(*run.highlight));
+    return format;
+}
+
+// A line break inside a paragraph; a plain "\n" would start a new block.
+QString RunText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    return s;
+}
+
+}  // namespace
+
+QtRichTextBox::QtRichTextBox(QWidget* parent) {
+    auto* edit = new PanelEdit(parent, onEnter_);
+    edit_ = edit;
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setUndoRedoEnabled(false);
+    edit->viewport()->setCursor(Qt::ArrowCursor);
+    edit->setFont(PanelFont());
+    edit->document()->setDocumentMargin(1);
+    setBackground(rgb(255, 255, 255));
+    setTextColour(kSystemColourFlag | 8);  // clWindowText
+    applyGeometry();
+    edit->hide();
+    setPlainText("Text");
+}
+
+QtRichTextBox::~QtRichTextBox() { delete edit_.data(); }
+
+QWidget* QtRichTextBox::widget() const { return edit_; }
+
+void QtRichTextBox::applyGeometry() {
+    edit_->setGeometry(left_, top_, std::max(width_, 0), std::max(height_, 0));
+}
+
+void QtRichTextBox::setLeft(int32_t v) {
+    left_ = v;
+    applyGeometry();
+}
+
+void QtRichTextBox::setTop(int32_t v) {
+    top_ = v;
+    applyGeometry();
+}
+
+void QtRichTextBox::setHeight(int32_t v) {
+    height_ = v;
+    applyGeometry();
+}
+
+void QtRichTextBox::setWidth(int32_t v) {
+    width_ = v;
+    applyGeometry();
+}
+
+void QtRichTextBox::setPaletteColour(int role, Colour colour) {
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::ColorRole(role), toQColor(colour));
+    edit_->setPalette(palette);
+}
+
+void QtRichTextBox::setBackground(Colour colour) { setPaletteColour(QPalette::Base, colour); }
+
+void QtRichTextBox::setTextColour(Colour colour) { setPaletteColour(QPalette::Text, colour); }
+
+void QtRichTextBox::setVisible(bool v) { edit_->setVisible(v); }
+
+bool QtRichTextBox::visible() const { return !edit_->isHidden(); }
+
+void QtRichTextBox::setDocument(const RichDocument& document) {
+    QTextDocument* doc = edit_->document();
+    doc->clear();
+    QTextCursor cursor(doc);
+    bool first = true;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        if (first) cursor.setBlockFormat(BlockFormat(paragraph));
+        else cursor.insertBlock(BlockFormat(paragraph), QTextCharFormat());
+        first = false;
+        for (const RichRun& run : paragraph.runs) cursor.insertText(RunText(run.text), CharFormat(run));
+    }
+    edit_->moveCursor(QTextCursor::Start);
+}
+
+void QtRichTextBox::setPlainText(const std::string& utf8) {
+    // CR LF, a lone CR and a lone LF each end a line.
+    QString text = QString::fromStdString(utf8);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QTextDocument* doc = edit_->document();
+    doc->clear();
+    QTextCursor(doc).insertText(text, QTextCharFormat());
+    edit_->moveCursor(QTextCursor::Start);
+}
+
+std::string QtRichTextBox::plainText() const { return edit_->toPlainText().toStdString(); }
+
+void QtRichTextBox::updateNow() { edit_->viewport()->repaint(); }
+
+void QtRichTextBox::setOnEnter(std::function<void()> handler) { onEnter_ = std::move(handler); }
+
+}  // namespace mendrix::qt

@@ -1,0 +1,54 @@
+// The information panel as a read-only, frameless QTextEdit.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/rich_text.h"
+
+class QTextEdit;
+
+namespace mendrix::qt {
+
+// A child of `parent` with the designed state: geometry 22, 152, 285 x 219,
+// hidden, content "Text", 11-pixel "MS Sans Serif" (or the default sans
+// family). Holds the geometry it was given even where Qt cannot (a negative
+// size shows as empty).
+class QtRichTextBox : public RichTextBox {
+public:
+    explicit QtRichTextBox(QWidget* parent);
+    ~QtRichTextBox() override;
+    QtRichTextBox(const QtRichTextBox&) = delete;
+    QtRichTextBox& operator=(const QtRichTextBox&) = delete;
+
+    QWidget* widget() const;
+
+    void setLeft(int32_t) override;
+    void setTop(int32_t) override;
+    void setHeight(int32_t) override;
+    void setWidth(int32_t) override;
+    int32_t left() const override { return left_; }
+    int32_t top() const override { return top_; }
+    void setBackground(Colour) override;
+    void setTextColour(Colour) override;
+    void setVisible(bool) override;
+    bool visible() const override;
+    void setDocument(const RichDocument&) override;
+    void setPlainText(const std::string& utf8) override;
+    std::string plainText() const override;
+    void updateNow() override;
+    void setOnEnter(std::function<void()>) override;
+
+private:
+    void applyGeometry();
+    void setPaletteColour(int role, Colour colour);
+
+    QPointer<QTextEdit> edit_;
+    std::function<void()> onEnter_;
+    int32_t left_ = 22;
+    int32_t top_ = 152;
+    int32_t width_ = 285;
+    int32_t height_ = 219;
+};
+
+}  // namespace mendrix::qt

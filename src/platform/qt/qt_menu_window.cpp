@@ -1,0 +1,208 @@
+#include "platform/qt/qt_menu_window.h"
+
+#include <cmath>
+#include <optional>
+
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QRegion>
+#include <QWidget>
+
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_input.h"
+#include "platform/qt/system_colours.h"
+
+namespace mendrix::qt {
+
+namespace {
+
+constexpr Colour clBtnFace = kSystemColourFlag | 15;
+
+QImage imageOf(const Bitmap* bitmap) {
+    const auto* qtBitmap = dynamic_cast<const QtBitmap*>(bitmap);
+    return qtBitmap ? qtBitmap->image() : QImage();
+}
+
+// Fills `area` from `image` at the same coordinates; button face where the
+// image does not reach.
+void drawFrom(QPainter& painter, const QImage& image, const QRect& area) {
+    painter.fillRect(area, toQColor(clBtnFace));
+    const QRect covered = area & image.rect();
+    if (!covered.isEmpty()) painter.drawImage(covered.topLeft(), image, covered);
+}
+
+}  // namespace
+
+class MenuWidget : public QWidget {
+public:
+    MenuWidget() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+        // Every paint covers its whole rectangle, so Qt need not erase first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, toQColor(clBtnFace));
+        setPalette(p);
+    }
+
+    WindowEvents* events = nullptr;
+    QImage normal;
+    BitmapPtr normalHolder;  // keeps the shared pixels of `normal` alive
+    std::vector<QRect> paintLog;
+
+    // Draws `area` of `skin` onto the screen now; the next ordinary paint of
+    // that area shows the retained picture again.
+    void paintNow(const QImage& skin, const QRect& area) {
+        overlay_ = Overlay{skin, area};
+        repaint(area);
+        overlay_.reset();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        paintLog.push_back(event->rect());
+        QPainter painter(this);
+        drawFrom(painter, normal, event->rect());
+        if (overlay_) drawFrom(painter, overlay_->skin, overlay_->area & event->rect());
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && events) events->onActivate();
+        return QWidget::event(event);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        const auto button = mouseButtonOf(e->button());
+        if (events && button)
+            events->onMouseDown(*button, shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (events) events->onMouseMove(shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const auto button = mouseButtonOf(e->button());
+        if (events && button)
+            events->onMouseUp(*button, shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
+    }
+
+    // A pointer can arrive on the window without a movement inside it.
+    void enterEvent(QEnterEvent* e) override {
+        if (events)
+            events->onMouseMove(shiftStateOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons()),
+                                pointOf(e->position()));
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        const int code = windowsKeyCode(e->key());
+        if (events && code != 0)
+            events->onKeyDown(code, shiftStateOf(e->modifiers(), QGuiApplication::mouseButtons()));
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (events) events->onClose();
+        e->accept();
+    }
+
+private:
+    struct Overlay {
+        QImage skin;
+        QRect area;
+    };
+    std::optional<Overlay> overlay_;
+
+    static Point pointOf(const QPointF& p) {
+        return Point{int32_t(std::floor(p.x())), int32_t(std::floor(p.y()))};
+    }
+};
+
+QtMenuWindow::QtMenuWindow(const TextPanelFactory& makeTextPanel)
+    : widget_(std::make_unique<MenuWidget>()), textPanel_(makeTextPanel(widget_.get())) {
+    widget_->setGeometry(198, 98, 573, 458);
+}
+
+QtMenuWindow::~QtMenuWindow() = default;
+
+void QtMenuWindow::setEvents(WindowEvents* events) { widget_->events = events; }
+
+void QtMenuWindow::setClientSize(int32_t width, int32_t height) { widget_->resize(width, height); }
+int32_t QtMenuWindow::clientWidth() const { return widget_->width(); }
+int32_t QtMenuWindow::clientHeight() const { return widget_->height(); }
+int32_t QtMenuWindow::outerWidth() const { return widget_->frameGeometry().width(); }
+int32_t QtMenuWindow::outerHeight() const { return widget_->frameGeometry().height(); }
+
+Point QtMenuWindow::position() const { return Point{widget_->x(), widget_->y()}; }
+void QtMenuWindow::move(Point topLeft) { widget_->move(topLeft.x, topLeft.y); }
+
+void QtMenuWindow::setCaption(const std::string& utf8) {
+    widget_->setAccessibleName(QString::fromStdString(utf8));
+}
+
+std::string QtMenuWindow::caption() const { return widget_->accessibleName().toStdString(); }
+
+void QtMenuWindow::setNormalPicture(BitmapPtr normal) {
+    widget_->normal = imageOf(normal.get());
+    widget_->normalHolder = std::move(normal);
+    widget_->update();
+}
+
+void QtMenuWindow::restoreRect(const Rect& r) { widget_->repaint(toQRect(r)); }
+
+void QtMenuWindow::paintDirect(const Bitmap& skin, const Rect& r) {
+    widget_->paintNow(imageOf(&skin), toQRect(r));
+}
+
+void QtMenuWindow::setPictureCursor(Cursor cursor) {
+    widget_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void QtMenuWindow::setShapeRects(const std::vector<Rect>& rects) {
+    QRegion region;
+    for (const Rect& r : rects) region += toQRect(r);
+    if (region.isEmpty())
+        widget_->clearMask();
+    else
+        widget_->setMask(region);
+}
+
+void QtMenuWindow::setShapePolygon(const std::vector<Point>& vertices) {
+    QPolygon polygon;
+    for (const Point& p : vertices) polygon << QPoint(p.x, p.y);
+    const QRegion region(polygon, Qt::OddEvenFill);
+    if (region.isEmpty())
+        widget_->clearMask();
+    else
+        widget_->setMask(region);
+}
+
+void QtMenuWindow::setClearBackground() {
+    widget_->setAttribute(Qt::WA_NoSystemBackground);
+    widget_->setAutoFillBackground(false);
+}
+
+RichTextBox& QtMenuWindow::textPanel() { return *textPanel_; }
+
+void QtMenuWindow::clearActiveControl() { widget_->setFocus(Qt::OtherFocusReason); }
+
+void QtMenuWindow::show() {
+    widget_->show();
+    // Without a window manager nobody else hands a new window the focus.
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtMenuWindow::close() { widget_->close(); }
+
+QWidget* QtMenuWindow::widget() const { return widget_.get(); }
+const std::vector<QRect>& QtMenuWindow::paintLog() const { return widget_->paintLog; }
+void QtMenuWindow::clearPaintLog() { widget_->paintLog.clear(); }
+
+}  // namespace mendrix::qt

@@ -1,0 +1,80 @@
+// Shared pieces of the Qt window tests: a panel stand-in, a recorder of the
+// window's events and skins whose every pixel tells where it came from.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_menu_window.h"
+
+namespace mendrix::qt::testing {
+
+class StandInTextPanel : public RichTextBox {
+public:
+    void setLeft(int32_t v) override { left_ = v; }
+    void setTop(int32_t v) override { top_ = v; }
+    void setHeight(int32_t) override {}
+    void setWidth(int32_t) override {}
+    int32_t left() const override { return left_; }
+    int32_t top() const override { return top_; }
+    void setBackground(Colour) override {}
+    void setTextColour(Colour) override {}
+    void setVisible(bool v) override { visible_ = v; }
+    bool visible() const override { return visible_; }
+    void setDocument(const RichDocument&) override {}
+    void setPlainText(const std::string& t) override { text_ = t; }
+    std::string plainText() const override { return text_; }
+    void updateNow() override {}
+    void setOnEnter(std::function<void()>) override {}
+
+private:
+    int32_t left_ = -1, top_ = -1;
+    bool visible_ = false;
+    std::string text_;
+};
+
+inline std::unique_ptr<QtMenuWindow> makeMenuWindow() {
+    return std::make_unique<QtMenuWindow>(
+        [](QWidget*) { return std::make_unique<StandInTextPanel>(); });
+}
+
+struct RecordedEvent {
+    std::string kind;  // "activate", "close", "key", "down", "move", "up"
+    int key = 0;
+    MouseButton button = MouseButton::Left;
+    ShiftState shift;
+    Point at;
+};
+
+class RecordingEvents : public WindowEvents {
+public:
+    std::vector<RecordedEvent> events;
+
+    void onActivate() override { events.push_back({"activate", 0, {}, {}, {}}); }
+    void onClose() override { events.push_back({"close", 0, {}, {}, {}}); }
+    void onKeyDown(int key, ShiftState s) override { events.push_back({"key", key, {}, s, {}}); }
+    void onMouseDown(MouseButton b, ShiftState s, Point p) override { events.push_back({"down", 0, b, s, p}); }
+    void onMouseMove(ShiftState s, Point p) override { events.push_back({"move", 0, {}, s, p}); }
+    void onMouseUp(MouseButton b, ShiftState s, Point p) override { events.push_back({"up", 0, b, s, p}); }
+
+    int count(const std::string& kind) const {
+        int n = 0;
+        for (const auto& e : events) n += e.kind == kind;
+        return n;
+    }
+};
+
+// Pixel (x, y) holds red x, green y and blue `tag`, so a copy from the
+// wrong skin or the wrong place shows.
+inline std::shared_ptr<QtBitmap> makeSkin(int width, int height, int tag) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x, y, tag));
+    return std::make_shared<QtBitmap>(image);
+}
+
+}  // namespace mendrix::qt::testing

@@ -16,6 +16,7 @@
 #include "platform/linux/gio_drives.h"
 #include "platform/linux/gsettings_sound_setting.h"
 #include "platform/linux/sdl_sound_player.h"
+#include "platform/linux/session_bus.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "platform/qt/qt_ui.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    mendrix::linux_platform::PreventSessionBusAutolaunch();
     QApplication qapp(argc, argv);
     mendrix::qt::QtApplication app;
     mendrix::qt::QtUi ui(app);

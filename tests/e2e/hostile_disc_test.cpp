@@ -53,6 +53,10 @@ fs::path withBackground(const FixtureDisc& disc, const std::string& name) {
     return disc.writeIni(text);
 }
 
+void makeFifo(const fs::path& path) {
+    if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed for " + path.string());
+}
+
 std::string bmpHeader(int32_t width, int32_t height, uint16_t bits, uint32_t compression, uint32_t paletteSize,
                       uint32_t dataSize) {
     const uint32_t offset = 54 + paletteSize * 4;
@@ -208,10 +212,55 @@ const HostileDisc kHostileDiscs[] = {
      [](const FixtureDisc& d) {
          writeStandardMenu(d);
          fs::remove(d.file("normal.bmp"));
-         if (::mkfifo(d.file("normal.bmp").c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+         makeFifo(d.file("normal.bmp"));
          return d.ini();
      },
      Outcome::MissingFileBox, "Background file not Found"},
+    {"ConfigurationThatIsAFifo",
+     [](const FixtureDisc& d) {
+         writeStandardMenu(d);
+         fs::remove(d.ini());
+         makeFifo(d.ini());
+         return d.ini();
+     },
+     Outcome::MissingFileBox, "Background file not Found"},
+    {"EveryOptionalFileIsAFifo",
+     [](const FixtureDisc& d) {
+         std::string sections = menuSections("info.fifo") + "SoundOver=hover.wav\n";
+         sections.insert(sections.find("[Button#0]"), "DefaultFile=welcome.txt\n");
+         d.writeMenu("IconFile=icon.ico\nOnLoadSound=start.wav\nSoundOver=over.wav\nSoundClick=click.wav", sections,
+                     kMenuSize);
+         for (const char* name : {"icon.ico", "start.wav", "over.wav", "click.wav", "hover.wav", "info.fifo",
+                                  "welcome.txt", "mendrix.msk"})
+             makeFifo(d.file(name));
+         return d.ini();
+     },
+     Outcome::Menu, "", [](const Json& c) { EXPECT_EQ(c["ButtonTable"][1]["InfoText"], ""); }},
+    {"IconThatIsNoIcon",
+     [](const FixtureDisc& d) {
+         writeStandardMenu(d, "IconFile=icon.ico");
+         d.write("icon.ico", std::string("\0\0\1\0\xff\xff", 6) + std::string(40, '\xee'));
+         return d.ini();
+     },
+     Outcome::ErrorBox, "Icon image is not valid."},
+    {"DamagedSoundsAndStartFile",
+     [](const FixtureDisc& d) {
+         // A wave header announcing 4 GB of samples that are not there, and noise.
+         const std::string wave = std::string("RIFF\xff\xff\xff\xffWAVEfmt \x10\0\0\0\1\0\2\0\x44\xac\0\0"
+                                              "\x10\xb1\2\0\4\0\x10\0data\xff\xff\xff\xff", 44) +
+                                  std::string(100, '\x7f');
+         std::mt19937 random(11);
+         std::string noise(3000, '\0');
+         for (char& c : noise) c = char(random());
+         std::string sections = menuSections() + "SoundOver=noise.wav\nSoundClick=wave.wav\n";
+         sections.insert(sections.find("[Button#0]"), "DefaultFile=noise.wav\n");
+         d.writeMenu("OnLoadSound=wave.wav\nSoundOver=noise.wav\nSoundClick=wave.wav", sections, kMenuSize);
+         d.write("info.txt", "A plain description.\n");
+         d.write("wave.wav", wave);
+         d.write("noise.wav", noise);
+         return d.ini();
+     },
+     Outcome::Menu, "", [](const Json&) {}, true},
     {"MaskCountingMoreRectanglesThanItHolds",
      [](const FixtureDisc& d) {
          writeStandardMenu(d);
@@ -295,7 +344,11 @@ TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
     FixtureDisc disc;
     const fs::path ini = c.make(disc);
     XSession x;
-    auto menu = x.startMendrix({"-X", ini.string()}, {}, ini.parent_path());
+    // Sounds are decoded and played into a file, so damaged ones are met.
+    TempDir audio;
+    auto menu = x.startMendrix({"-X", ini.string()},
+                               {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", (audio / "out.raw").string()}},
+                               ini.parent_path());
     const auto dismiss = [&](const std::string& caption) {
         const auto box = x.findWindowByName(caption, 20s);
         ASSERT_TRUE(box) << "no box captioned " << caption << "\n" << menu->err();
@@ -332,9 +385,9 @@ TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
                                    {shown.blue(), FixtureDisc::kNormal.blue()}})
         EXPECT_NEAR(got, want, 8) << "background pixel " << shown.name().toStdString();
 
+    x.movePointer(origin.x() + kInfoButton.center().x(), origin.y() + kInfoButton.center().y());
     if (c.hoverShowsText) {
         const QRect panel = kPanel.adjusted(2, 2, -2, -2);
-        x.movePointer(origin.x() + kInfoButton.center().x(), origin.y() + kInfoButton.center().y());
         bool shown = false;
         for (int i = 0; i < 100 && !shown; ++i) {
             std::this_thread::sleep_for(100ms);

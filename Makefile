@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo test test-asan fuzz bench clean
+.PHONY: deps build demo disc install test test-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -15,6 +15,13 @@ build: deps $(BUILD)/CMakeCache.txt
 
 demo: build
 	@scripts/run-demo $(BUILD)/mendrix demo/mendrix.ini
+
+disc: build
+	@scripts/make-disc $(BUILD)/mendrix demo $(BUILD)/mendrix-demo.iso
+
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,7 +1,7 @@
 // libFuzzer entry: any bytes through the RTF reader, which must neither
 // crash nor recurse. Build:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/rtf_reader_fuzz.cpp src/menu/rtf_reader.cpp src/menu/code_pages.cpp
+//     fuzz/rtf_reader_fuzz.cpp src/menu/rtf_reader.cpp src/config/code_pages.cpp
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/config_check.h"
+#include "app/config_preview.h"
+#include "app/make_mask.h"
 #include "app/program.h"
 #include "platform/linux/gio_desktop.h"
 #include "platform/linux/gio_drives.h"
@@ -19,6 +22,8 @@
 #include "platform/linux/session_bus.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_bitmap_loader.h"
+#include "platform/qt/qt_picture_pixels.h"
+#include "platform/qt/qt_preview_painter.h"
 #include "platform/qt/qt_ui.h"
 
 namespace {
@@ -26,6 +31,9 @@ namespace {
 const char* const kUsage =
     "Usage: mendrix [switches] [configuration.ini]\n"
     "       mendrix --dump-config [switches] [configuration.ini]\n"
+    "       mendrix --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
+    "       mendrix --check [switches] [configuration.ini]\n"
+    "       mendrix --preview [switches] [configuration.ini] -o FILE.png\n"
     "\n"
     "Shows the autorun menu that the configuration file describes (by default\n"
     "mendrix.ini beside the program).\n"
@@ -40,6 +48,13 @@ const char* const kUsage =
     "  -P[ms]      keep the loading screen up until the menu is shown, and wait\n"
     "              ms milliseconds at the end of loading\n"
     "  --dump-config  print what the configuration loads to, as JSON, and exit\n"
+    "  --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
+    "              write a window-shape file from a picture: every pixel that\n"
+    "              is not the key colour (or, with alpha, every opaque one)\n"
+    "  --check     list what would go wrong with the disc, as file:line: lines;\n"
+    "              silent and exit status 0 when nothing would\n"
+    "  --preview   write the normal skin with the buttons, the text panel and the\n"
+    "              window shape drawn over it to FILE.png\n"
     "  --help      this text\n"
     "  --version   the version\n";
 
@@ -98,8 +113,14 @@ int main(int argc, char** argv) {
         std::cout << MENDRIX_VERSION << "\n";
         return 0;
     }
+    if (hasArgument(args, "--make-mask")) {
+        mendrix::qt::QtPicturePixelsLoader loader;
+        return mendrix::MakeMaskMain(args, loader, std::cerr);
+    }
     const bool dump = hasArgument(args, "--dump-config");
-    if (dump) {
+    const bool check = hasArgument(args, "--check");
+    const bool preview = hasArgument(args, "--preview");
+    if (dump || check || preview) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!chooseDisplayPlatform()) {
         std::cerr << "mendrix: no display to show the menu on (DISPLAY is not set or the X server is not running)\n";
@@ -117,6 +138,11 @@ int main(int argc, char** argv) {
     mendrix::linux_platform::GSettingsSoundSetting soundSetting;
     mendrix::Platform platform{app, ui, bitmaps, desktop, drives, sound, soundSetting};
 
+    if (check) return mendrix::CheckConfiguration(args, executableDir(), bitmaps, std::cout);
+    if (preview) {
+        mendrix::qt::QtPreviewPainter painter;
+        return mendrix::PreviewConfiguration(args, executableDir(), bitmaps, painter, std::cerr);
+    }
     if (dump) {
         mendrix::DumpConfiguration(platform, args, executableDir(), std::cout);
         return 0;

@@ -99,8 +99,4 @@ private:
     bool terminationRequested_ = false;
 };
 
-// The error box's text: the message, with a full stop when its last
-// character sorts above one.
-std::string ErrorBoxText(const std::string& message);
-
 }  // namespace mendrix

@@ -16,11 +16,6 @@
 
 namespace mendrix {
 
-std::string ErrorBoxText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-    return message;
-}
-
 TMainForm::TMainForm(Platform& platform, std::vector<std::string> args, std::string executableDir)
     : platform_(platform),
       args_(std::move(args)),
@@ -44,7 +39,7 @@ void TMainForm::FormCreate() {
         RunLoadingStages();
     } catch (const std::exception& e) {
         LoadError = ErrorBoxText(e.what());
-        platform_.app.showError(*LoadError);
+        platform_.app.showError(e.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "config/text_encoding.h"
 #include "config/value_conversion.h"
 #include "platform/file_system.h"
 #include "skin/jpeg_decoder.h"
@@ -17,12 +18,6 @@ constexpr Colour clYellow = 0x00FFFF;
 constexpr Colour clBlack = 0;
 constexpr int32_t kDesignedWidth = 240;
 constexpr int32_t kBarHeight = 20;
-
-std::string asciiLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
 
 // A colour written BBGGRR in hexadecimal; nothing when it is empty or does
 // not convert.
@@ -52,7 +47,7 @@ TLoadMenu::~TLoadMenu() = default;
 
 BitmapPtr TLoadMenu::LoadSplashPicture(const std::string& path) {
     try {
-        const std::string ext = asciiLower(ExtractFileExt(path));
+        const std::string ext = AsciiLower(ExtractFileExt(path));
         if (ext == ".bmp") return bitmaps_.loadBmp(path);
         if (ext == ".jpg" || ext == ".jpeg") return bitmaps_.fromPixels(DecodeJpegFile(path));
         if (ext == ".ico") return bitmaps_.loadIcon(path);

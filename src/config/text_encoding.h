@@ -16,5 +16,7 @@ std::string CutCharacters(const std::string& utf8, size_t n);
 
 // Upper case for the ASCII letters a to z; every other byte stays.
 std::string AsciiUpper(std::string s);
+// Lower case for the ASCII letters A to Z; every other byte stays.
+std::string AsciiLower(std::string s);
 
 }  // namespace mendrix

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "menu/code_pages.h"
+#include "config/code_pages.h"
 
 namespace mendrix {
 

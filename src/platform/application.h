@@ -30,7 +30,8 @@ public:
     virtual bool terminated() const = 0;
     // Modal; returns when closed.
     virtual void messageBox(const std::string& text, const std::string& caption, MessageIcon) = 0;
-    // The error box for an error nobody handled: message, captioned with the title.
+    // The error box for an error nobody handled: the message with its full
+    // stop (ErrorBoxText), captioned with the title.
     virtual void showError(const std::string& message) = 0;
     // Dispatches what is waiting, without waiting for more.
     virtual void processMessages() = 0;

@@ -18,4 +18,11 @@ public:
         : Error("'" + text + "' is not a valid integer value") {}
 };
 
+// The error box's text: the message, with a full stop when its last
+// character sorts above one.
+inline std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    return message;
+}
+
 }  // namespace mendrix

@@ -1,16 +1,13 @@
 #include "skin/skin_image.h"
 
+#include "config/text_encoding.h"
 #include "platform/file_system.h"
 #include "skin/jpeg_decoder.h"
 
 namespace mendrix {
 
 std::string PictureExtension(const std::string& name) {
-    std::string ext = ExtractFileExt(name);
-    for (char& c : ext) {
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    }
-    return ext;
+    return AsciiUpper(ExtractFileExt(name));
 }
 
 BitmapPtr LoadSkinImage(const std::string& name, BitmapLoader& bitmaps) {

@@ -10,6 +10,7 @@
 #include "controls/progress_arithmetic.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "platform/qt/qt_loading_window.h"
+#include "support/recording_platform.h"
 
 namespace mendrix {
 namespace {
@@ -23,28 +24,13 @@ struct Box {
 };
 
 // Records the boxes it is asked to show; the screen is 1024 x 768.
-class RecordingApplication : public Application {
+class RecordingApplication : public testing::StandInApplication {
 public:
     std::vector<Box> boxes;
 
-    void setTitle(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void setIcon(const std::string&) override {}
-    void minimize() override {}
-    void terminate() override {}
-    bool terminated() const override { return false; }
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override {
         boxes.push_back({text, caption, icon});
     }
-    void showError(const std::string&) override {}
-    void processMessages() override {}
-    void sleep(int32_t) override {}
-    void setMessageHook(std::function<void(AppMessage&, bool&)>) override {}
-    void insertSystemMenuItem(int, const std::string&, uint32_t, bool) override {}
-    void insertSystemMenuSeparator(int) override {}
-    int32_t screenWidth() const override { return 1024; }
-    int32_t screenHeight() const override { return 768; }
-    double frameInterval() const override { return 16.7; }
 };
 
 // Hands out real loading windows and keeps an eye on the last one.

@@ -26,6 +26,7 @@ TEST(TextEncoding, DecodesDiscTexts) {
         {"NUL bytes kept", std::string("a\0b", 3), std::string("a\0b", 3)},
         {"UTF-16LE", std::string("\xFF\xFE" "A\0\xE9\0\xAC\x20", 8), "A\xC3\xA9\xE2\x82\xAC"},
         {"UTF-16BE with a pair", std::string("\xFE\xFF\xD8\x3D\xDC\xBF", 6), "\xF0\x9F\x92\xBF"},
+        {"UTF-16 lone surrogate", std::string("\xFF\xFE\x3D\xD8" "A\0", 6), "\xEF\xBF\xBD" "A"},
         {"empty", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeDiscText(c.bytes), c.expected) << c.what;
@@ -41,6 +42,10 @@ TEST(TextEncoding, CutsWholeCharacters) {
 
 TEST(TextEncoding, UpperCasesAsciiLettersOnly) {
     EXPECT_EQ(AsciiUpper("run-x_z\xC3\xA9@[`{"), "RUN-X_Z\xC3\xA9@[`{");
+}
+
+TEST(TextEncoding, LowerCasesAsciiLettersOnly) {
+    EXPECT_EQ(AsciiLower("RUN-X_Z\xC3\x89@[`{"), "run-x_z\xC3\x89@[`{");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "menu/shell_launch.h"
+#include "support/recording_platform.h"
 
 namespace mendrix {
 namespace {
@@ -55,25 +56,10 @@ private:
     Recorder& r_;
 };
 
-class RecordingApplication : public Application {
+class RecordingApplication : public testing::StandInApplication {
 public:
     explicit RecordingApplication(Recorder& r) : r_(r) {}
-    void setTitle(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void setIcon(const std::string&) override {}
     void minimize() override { r_.log.push_back("minimize"); }
-    void terminate() override {}
-    bool terminated() const override { return false; }
-    void messageBox(const std::string&, const std::string&, MessageIcon) override {}
-    void showError(const std::string&) override {}
-    void processMessages() override {}
-    void sleep(int32_t) override {}
-    void setMessageHook(std::function<void(AppMessage&, bool&)>) override {}
-    void insertSystemMenuItem(int, const std::string&, uint32_t, bool) override {}
-    void insertSystemMenuSeparator(int) override {}
-    int32_t screenWidth() const override { return 1024; }
-    int32_t screenHeight() const override { return 768; }
-    double frameInterval() const override { return 16.7; }
 
 private:
     Recorder& r_;

@@ -51,7 +51,7 @@ TEST_F(Keyboard, EnterPressesAndReleasesTheHotButton) {
     key(vk::Down);
     p.log.clear();
     key(vk::Return);
-    EXPECT_EQ(p.log, (testing::Log{"restore 110,10,160,30"}));
+    EXPECT_EQ(p.log, (testing::Log{"stop", "restore 110,10,160,30"})) << "no click sound: the playing one stops";
     EXPECT_EQ(form.HotButton, kNoButton);
 }
 

@@ -25,9 +25,11 @@ private:
 
 std::string str(const Rect& r);
 
-class RecordingTextBox : public RichTextBox {
+// A text panel that keeps what is set on it and shows nothing.
+class StandInTextBox : public RichTextBox {
 public:
-    explicit RecordingTextBox(Log& log) : log_(log) {}
+    explicit StandInTextBox(int32_t left = 0, int32_t top = 0, std::string text = {})
+        : left_(left), top_(top), text_(std::move(text)) {}
     void setLeft(int32_t v) override { left_ = v; }
     void setTop(int32_t v) override { top_ = v; }
     void setHeight(int32_t) override {}
@@ -38,26 +40,37 @@ public:
     void setTextColour(Colour) override {}
     void setVisible(bool v) override { visible_ = v; }
     bool visible() const override { return visible_; }
-    void setDocument(const RichDocument&) override { log_.push_back("text rich"); }
-    void setPlainText(const std::string& t) override {
-        text_ = t;
-        log_.push_back("text " + t);
-    }
+    void setDocument(const RichDocument&) override {}
+    void setPlainText(const std::string& t) override { text_ = t; }
     std::string plainText() const override { return text_; }
     void updateNow() override {}
     void setOnEnter(std::function<void()> f) override { onEnter = std::move(f); }
     std::function<void()> onEnter;
 
 private:
-    Log& log_;
-    int32_t left_ = 22, top_ = 152;
+    int32_t left_, top_;
     bool visible_ = false;
-    std::string text_ = "Text";
+    std::string text_;
 };
 
-class RecordingWindow : public MenuWindow {
+class RecordingTextBox : public StandInTextBox {
 public:
-    explicit RecordingWindow(Log& log) : log_(log), text_(log) {}
+    explicit RecordingTextBox(Log& log) : StandInTextBox(22, 152, "Text"), log_(log) {}
+    void setDocument(const RichDocument&) override { log_.push_back("text rich"); }
+    void setPlainText(const std::string& t) override {
+        StandInTextBox::setPlainText(t);
+        log_.push_back("text " + t);
+    }
+
+private:
+    Log& log_;
+};
+
+// A menu window that keeps its size, place and caption and shows nothing;
+// tests derive from it to note the calls they look at.
+class StandInWindow : public MenuWindow {
+public:
+    StandInWindow(int32_t width, int32_t height, Point at) : w_(width), h_(height), pos_(at) {}
     void setEvents(WindowEvents* e) override { events = e; }
     void setClientSize(int32_t w, int32_t h) override { w_ = w, h_ = h; }
     int32_t clientWidth() const override { return w_; }
@@ -65,43 +78,85 @@ public:
     int32_t outerWidth() const override { return w_; }
     int32_t outerHeight() const override { return h_; }
     Point position() const override { return pos_; }
-    void move(Point p) override {
-        pos_ = p;
-        log_.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
-    }
+    void move(Point p) override { pos_ = p; }
     void setCaption(const std::string& c) override { caption_ = c; }
     std::string caption() const override { return caption_; }
     void setNormalPicture(BitmapPtr) override {}
+    void restoreRect(const Rect&) override {}
+    void paintDirect(const Bitmap&, const Rect&) override {}
+    void setPictureCursor(Cursor) override {}
+    void setShapeRects(const std::vector<Rect>&) override {}
+    void setShapePolygon(const std::vector<Point>&) override {}
+    void setClearBackground() override {}
+    void clearActiveControl() override {}
+    void show() override {}
+    void close() override {}
+
+    WindowEvents* events = nullptr;
+
+private:
+    int32_t w_, h_;
+    Point pos_;
+    std::string caption_;
+};
+
+class RecordingWindow : public StandInWindow {
+public:
+    explicit RecordingWindow(Log& log) : StandInWindow(573, 458, {198, 98}), log_(log), text_(log) {}
+    void move(Point p) override {
+        StandInWindow::move(p);
+        log_.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
     void restoreRect(const Rect& r) override { log_.push_back("restore " + str(r)); }
     void paintDirect(const Bitmap& skin, const Rect& r) override {
         log_.push_back("paint " + static_cast<const NamedBitmap&>(skin).name + " " + str(r));
     }
     void setPictureCursor(Cursor c) override { cursor = c; }
-    void setShapeRects(const std::vector<Rect>&) override {}
-    void setShapePolygon(const std::vector<Point>&) override {}
-    void setClearBackground() override {}
     RichTextBox& textPanel() override { return text_; }
     void clearActiveControl() override { log_.push_back("focus window"); }
-    void show() override {}
     void close() override { log_.push_back("close"); }
 
-    WindowEvents* events = nullptr;
     Cursor cursor = Cursor::Default;
 
 private:
     Log& log_;
     RecordingTextBox text_;
-    int32_t w_ = 573, h_ = 458;
-    Point pos_{198, 98};
-    std::string caption_;
 };
 
-class RecordingApplication : public Application {
+// An application object that does nothing, on a screen of the given size;
+// its clock never runs. Tests derive from it to note the calls they look at.
+class StandInApplication : public Application {
 public:
-    explicit RecordingApplication(Log& log) : log_(log) {}
+    explicit StandInApplication(int32_t screenWidth = 1024, int32_t screenHeight = 768)
+        : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+    void setTitle(const std::string&) override {}
+    std::string title() const override { return {}; }
+    void setIcon(const std::string&) override {}
+    void minimize() override {}
+    void terminate() override {}
+    bool terminated() const override { return false; }
+    void messageBox(const std::string&, const std::string&, MessageIcon) override {}
+    void showError(const std::string&) override {}
+    void processMessages() override {}
+    void sleep(int32_t) override {}
+    void setMessageHook(std::function<void(AppMessage&, bool&)>) override {}
+    void insertSystemMenuItem(int, const std::string&, uint32_t, bool) override {}
+    void insertSystemMenuSeparator(int) override {}
+    int32_t screenWidth() const override { return screenWidth_; }
+    int32_t screenHeight() const override { return screenHeight_; }
+    double frameInterval() const override { return interval; }
+
+    double interval = 16.7;
+
+private:
+    int32_t screenWidth_, screenHeight_;
+};
+
+class RecordingApplication : public StandInApplication {
+public:
+    explicit RecordingApplication(Log& log) : log_(log) { interval = 0; }
     void setTitle(const std::string& t) override { title_ = t; }
     std::string title() const override { return title_; }
-    void setIcon(const std::string&) override {}
     void minimize() override { log_.push_back("minimize"); }
     void terminate() override { terminated_ = true; }
     bool terminated() const override { return terminated_; }
@@ -109,14 +164,9 @@ public:
         log_.push_back("box " + caption + ": " + text);
     }
     void showError(const std::string& m) override { log_.push_back("error " + m); }
-    void processMessages() override {}
     void sleep(int32_t ms) override { log_.push_back("sleep " + std::to_string(ms)); }
     void setMessageHook(std::function<void(AppMessage&, bool&)> h) override { hook = std::move(h); }
     void insertSystemMenuItem(int, const std::string& t, uint32_t, bool) override { log_.push_back("menu " + t); }
-    void insertSystemMenuSeparator(int) override {}
-    int32_t screenWidth() const override { return 1024; }
-    int32_t screenHeight() const override { return 768; }
-    double frameInterval() const override { return 0; }
     std::function<void(AppMessage&, bool&)> hook;
 
 private:

@@ -16,6 +16,7 @@
 
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/system_colours.h"
+#include "support/recording_platform.h"
 
 namespace mendrix {
 namespace {
@@ -252,7 +253,7 @@ TEST(AboutCommand, OtherMessagesAreLeftAlone) {
 }
 
 // Notes the window-menu calls in order.
-class RecordingApplication : public Application {
+class RecordingApplication : public testing::StandInApplication {
 public:
     std::vector<std::string> calls;
     std::function<void(AppMessage&, bool&)> hook;
@@ -269,20 +270,6 @@ public:
     void insertSystemMenuSeparator(int position) override {
         calls.push_back("separator " + std::to_string(position));
     }
-
-    void setTitle(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void setIcon(const std::string&) override {}
-    void minimize() override {}
-    void terminate() override {}
-    bool terminated() const override { return false; }
-    void messageBox(const std::string&, const std::string&, MessageIcon) override {}
-    void showError(const std::string&) override {}
-    void processMessages() override {}
-    void sleep(int32_t) override {}
-    int32_t screenWidth() const override { return 1024; }
-    int32_t screenHeight() const override { return 768; }
-    double frameInterval() const override { return 16.7; }
 };
 
 TEST(AboutEntry, HookIsInPlaceBeforeTheEntryAndSeparator) {

@@ -24,13 +24,6 @@ public:
     AppMessage message;
 };
 
-// An error box ends its message with a full stop unless the last character
-// sorts at or below one.
-std::string withFullStop(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
-    return message;
-}
-
 // Message texts separate lines with CR.
 QString boxText(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
@@ -87,7 +80,7 @@ void QtApplication::messageBox(const std::string& text, const std::string& capti
 }
 
 void QtApplication::showError(const std::string& message) {
-    messageBox(withFullStop(message), title_, MessageIcon::Error);
+    messageBox(ErrorBoxText(message), title_, MessageIcon::Error);
 }
 
 void QtApplication::processMessages() { QCoreApplication::processEvents(); }
@@ -143,6 +136,15 @@ int QtApplication::run() {
 QMenu* QtApplication::windowMenu() const { return windowMenu_; }
 
 bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
+    // The program ends with its main window, whatever other window is still up.
+    if (event->type() == QEvent::Close && watched == mainWindow_) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (running_ && mainWindow_ && !mainWindow_->isVisible()) QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress && mainWindow_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == mainWindow_ &&
         isWindowMenuKey(*static_cast<QKeyEvent*>(event))) {

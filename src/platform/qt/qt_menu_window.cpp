@@ -47,14 +47,11 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, toQColor(clBtnFace));
-        setPalette(p);
     }
 
     WindowEvents* events = nullptr;
-    QImage normal;
-    BitmapPtr normalHolder;  // keeps the shared pixels of `normal` alive
+    BitmapPtr normal;
+    bool logPaints = false;
     std::vector<QRect> paintLog;
 
     // Draws `area` of `skin` onto the screen now; the next ordinary paint of
@@ -67,9 +64,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        paintLog.push_back(event->rect());
+        if (logPaints) paintLog.push_back(event->rect());
         QPainter painter(this);
-        drawFrom(painter, normal, event->rect());
+        drawFrom(painter, imageOf(normal.get()), event->rect());
         if (overlay_) drawFrom(painter, overlay_->skin, overlay_->area & event->rect());
     }
 
@@ -149,8 +146,7 @@ void QtMenuWindow::setCaption(const std::string& utf8) {
 std::string QtMenuWindow::caption() const { return widget_->accessibleName().toStdString(); }
 
 void QtMenuWindow::setNormalPicture(BitmapPtr normal) {
-    widget_->normal = imageOf(normal.get());
-    widget_->normalHolder = std::move(normal);
+    widget_->normal = std::move(normal);
     widget_->update();
 }
 
@@ -203,6 +199,10 @@ void QtMenuWindow::close() { widget_->close(); }
 
 QWidget* QtMenuWindow::widget() const { return widget_.get(); }
 const std::vector<QRect>& QtMenuWindow::paintLog() const { return widget_->paintLog; }
-void QtMenuWindow::clearPaintLog() { widget_->paintLog.clear(); }
+
+void QtMenuWindow::startPaintLog() {
+    widget_->logPaints = true;
+    widget_->paintLog.clear();
+}
 
 }  // namespace mendrix::qt

@@ -53,9 +53,10 @@ public:
     void close() override;
 
     QWidget* widget() const;
-    // The bounding rectangle of every paint event since the last clear.
+    // Starts recording the bounding rectangle of every paint event afresh;
+    // nothing is recorded before the first call.
+    void startPaintLog();
     const std::vector<QRect>& paintLog() const;
-    void clearPaintLog();
 
 private:
     // Declared before the panel, so that the panel, a child widget, is destroyed first.

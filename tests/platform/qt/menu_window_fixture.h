@@ -10,32 +10,11 @@
 
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_menu_window.h"
+#include "support/recording_platform.h"
 
 namespace mendrix::qt::testing {
 
-class StandInTextPanel : public RichTextBox {
-public:
-    void setLeft(int32_t v) override { left_ = v; }
-    void setTop(int32_t v) override { top_ = v; }
-    void setHeight(int32_t) override {}
-    void setWidth(int32_t) override {}
-    int32_t left() const override { return left_; }
-    int32_t top() const override { return top_; }
-    void setBackground(Colour) override {}
-    void setTextColour(Colour) override {}
-    void setVisible(bool v) override { visible_ = v; }
-    bool visible() const override { return visible_; }
-    void setDocument(const RichDocument&) override {}
-    void setPlainText(const std::string& t) override { text_ = t; }
-    std::string plainText() const override { return text_; }
-    void updateNow() override {}
-    void setOnEnter(std::function<void()>) override {}
-
-private:
-    int32_t left_ = -1, top_ = -1;
-    bool visible_ = false;
-    std::string text_;
-};
+using StandInTextPanel = ::mendrix::testing::StandInTextBox;
 
 inline std::unique_ptr<QtMenuWindow> makeMenuWindow() {
     return std::make_unique<QtMenuWindow>(

@@ -133,6 +133,18 @@ TEST(QtApplicationLoop, TerminationInsideTheLoopEndsIt) {
     EXPECT_TRUE(ranOn);
 }
 
+TEST(QtApplicationLoop, ClosingTheMainWindowEndsTheLoopWhileOtherWindowsStayUp) {
+    QtApplication app;
+    auto window = makeMenuWindow();
+    QWidget other;
+    app.setMainWindow(window->widget());
+    window->show();
+    other.show();
+    QTimer::singleShot(0, [&] { window->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(app.run(), 0);
+}
+
 TEST(QtApplicationLoop, PostedMessagesPassTheHookWhenMessagesAreProcessed) {
     QtApplication app;
     std::vector<AppMessage> seen;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,7 +49,7 @@ TEST(QtFont, MapsHeightFamilyAndStyle) {
     form.bold = true;
     const QFont sans = toQFont(form);
     EXPECT_NE(sans.family(), "MS Sans Serif");
-    EXPECT_EQ(sans.family(), QFont(QString(), -1).defaultFamily());
+    EXPECT_EQ(QFontInfo(sans).family(), QFontInfo(QFont(QFont(QString(), -1).defaultFamily())).family());
     EXPECT_EQ(sans.pixelSize(), 11);
     EXPECT_TRUE(sans.bold());
 }

@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QBitmap>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "menu_window_fixture.h"
@@ -38,9 +40,16 @@ protected:
 
     void showAndSettle() {
         window->setNormalPicture(normal);
+        window->startPaintLog();
         window->show();
+        // A real display exposes the window a little later than show().
+        QElapsedTimer waited;
+        waited.start();
+        while ((window->paintLog().empty() || !window->widget()->windowHandle()->isExposed()) &&
+               waited.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
-        window->clearPaintLog();
+        window->startPaintLog();
     }
 
     std::shared_ptr<QtBitmap> normal = makeSkin(kWidth, kHeight, 10);
@@ -91,7 +100,7 @@ TEST_F(MenuWindowTest, RestoreRectWipesTheHighlightAtOnce) {
     showAndSettle();
     const Rect r{10, 8, 30, 20};
     window->paintDirect(*hover, r);
-    window->clearPaintLog();
+    window->startPaintLog();
 
     window->restoreRect(r);
 
@@ -223,6 +232,21 @@ TEST_F(MenuWindowTest, ShownWindowIsActivatedAndClosingAsksFirst) {
     window->close();
     EXPECT_EQ(events.count("close"), 1);
     EXPECT_FALSE(window->widget()->isVisible());
+}
+
+TEST(MenuWindowFocus, ClearActiveControlTakesTheFocusBackFromThePanel) {
+    QWidget* panelWidget = nullptr;
+    QtMenuWindow window([&](QWidget* parent) {
+        panelWidget = new QLineEdit(parent);
+        return std::make_unique<testing::StandInTextPanel>();
+    });
+    window.show();
+    QApplication::processEvents();
+    panelWidget->setFocus();
+    ASSERT_TRUE(panelWidget->hasFocus());
+
+    window.clearActiveControl();
+    EXPECT_TRUE(window.widget()->hasFocus());
 }
 
 TEST_F(MenuWindowTest, PictureCursorAndCaption) {

@@ -1,4 +1,4 @@
-#include "menu/code_pages.h"
+#include "config/code_pages.h"
 
 #include <array>
 

@@ -171,6 +171,33 @@ const HostileDisc kHostileDiscs[] = {
          EXPECT_EQ(c["ButtonCount"], 101);
          EXPECT_EQ(c["ButtonTable"].size(), 101u);
      }},
+    {"EveryButtonNamingOneHugeDescription",
+     [](const FixtureDisc& d) {
+         writeStandardMenu(d);
+         std::string sections;
+         for (int i = 2; i <= 100; ++i)
+             sections += "[Button#" + std::to_string(i) + "]\nAction=NONE\nLeft=200\ntop=50\nWidth=5\nHeight=5\n"
+                         "LoadInfo=info.txt\n";
+         d.write("info.txt", std::string(20u << 20, 'd'));
+         return d.writeIni(readFile(d.ini()) + sections);
+     },
+     Outcome::Menu, "",
+     [](const Json& c) {
+         ASSERT_EQ(c["ButtonTable"].size(), 101u);
+         // Each description holds the first mebibyte and its closing CR.
+         EXPECT_EQ(c["ButtonTable"][100]["InfoText"].get<std::string>().size(), (1u << 20) + 1);
+     },
+     true},
+    {"StartFileOfOneFiftyMegabyteWord",
+     [](const FixtureDisc& d) {
+         std::string sections = menuSections();
+         sections.insert(sections.find("[Button#0]"), "DefaultFile=welcome.txt\n");
+         d.writeMenu({}, sections, kMenuSize);
+         d.write("info.txt", "A plain description.\n");
+         d.write("welcome.txt", std::string(50u << 20, 'w'));
+         return d.ini();
+     },
+     Outcome::Menu, "", [](const Json&) {}, true},
     {"JpegCutInItsHeader",
      [](const FixtureDisc& d) {
          writeStandardMenu(d);

@@ -38,5 +38,11 @@ test-asan: deps
 fuzz: deps
 	scripts/run-fuzz $(or $(SECONDS_PER_TARGET),60)
 
+# Start-up, hover and memory of the menu against minimal programs; ROUNDS=n.
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENDRIX_BENCH=ON -DMENDRIX_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	build-bench/bench/mendrix-bench --rounds $(or $(ROUNDS),7)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan build-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan build-fuzz build-bench

@@ -13,6 +13,7 @@
 
 #include "app/config_check.h"
 #include "app/config_preview.h"
+#include "app/early_skin_decode.h"
 #include "app/make_mask.h"
 #include "app/program.h"
 #include "platform/linux/gio_desktop.h"
@@ -78,15 +79,22 @@ bool localDisplayReachable(const std::string& display) {
     if (rest.empty() || rest[0] != ':') return true;
     const std::string number = rest.substr(1, rest.find('.') - 1);
     const std::string socketPath = "/tmp/.X11-unix/X" + number;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return true;
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    // Abstract sockets and TCP displays are not probed here.
-    return ok || access(socketPath.c_str(), F_OK) != 0;
+    // X servers listen on the socket file and, on Linux, on an abstract
+    // socket of the same name; either answering is enough.
+    const auto connects = [&](bool abstract) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return true;
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const size_t offset = abstract ? 1 : 0;
+        std::strncpy(addr.sun_path + offset, socketPath.c_str(), sizeof addr.sun_path - 1 - offset);
+        const socklen_t length = abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 + socketPath.size())
+                                          : socklen_t(sizeof addr);
+        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), length) == 0;
+        ::close(fd);
+        return ok;
+    };
+    return connects(true) || connects(false);
 }
 
 // The menu places and moves its own window, which Wayland does not allow:
@@ -128,6 +136,8 @@ int main(int argc, char** argv) {
     }
 
     mendrix::linux_platform::PreventSessionBusAutolaunch();
+    // Decoding the skins overlaps everything up to their loading stages.
+    if (!dump && !check && !preview) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);
     mendrix::qt::QtApplication app;
     mendrix::qt::QtUi ui(app);

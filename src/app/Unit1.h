@@ -18,6 +18,7 @@
 namespace mendrix {
 
 class TLoadMenu;
+class SkinPrefetch;
 
 class TMainForm : public WindowEvents {
 public:
@@ -80,7 +81,7 @@ public:
 private:
     void RunLoadingStages();
     void ReadMainSection(const class TIniFile& ini);
-    void LoadSkin(const TIniFile& ini, const char* key, BitmapPtr& target, const char* caption);
+    void LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target, const char* caption);
     void SetUpTextPanel(const TIniFile& ini);
     void FinishLoading();
     void FailMissingFile(const std::string& caption, const std::string& fileName);

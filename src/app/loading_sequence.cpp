@@ -2,7 +2,9 @@
 #include <exception>
 
 #include "app/Unit1.h"
+#include "app/early_skin_decode.h"
 #include "app/splash.h"
+#include "app/stage_trace.h"
 #include "config/button_reader.h"
 #include "config/colour_names.h"
 #include "config/custom_points.h"
@@ -10,7 +12,6 @@
 #include "menu/info_text.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "skin/skin_image.h"
 #include "skin/window_shape.h"
 #include "system/about.h"
 
@@ -28,6 +29,7 @@ TMainForm::TMainForm(Platform& platform, std::vector<std::string> args, std::str
 TMainForm::~TMainForm() { window_->setEvents(nullptr); }
 
 void TMainForm::ReportProgress(const std::string& text, int percent) {
+    TraceStage(text.c_str());
     loadMenu_->ReportProgress(text, percent);
 }
 
@@ -48,6 +50,9 @@ void TMainForm::RunLoadingStages() {
     SoundsEnabled = platform_.soundSetting.systemSoundsOn();
     ParseCommandLine(args_, CommandLineOptions, SoundsEnabled);
     LocateConfiguration(CommandLineOptions, executableDir_, Location);
+    // The skins decode on worker threads while the stages before theirs run.
+    SkinPrefetch skins = TakeEarlySkinDecode();
+    if (!skins.Started()) skins.StartFromConfiguration(Location.ConfigPath);
     if (!CommandLineOptions.NoSplash) loadMenu_->ShowLoadingScreen(CommandLineOptions, Location.ConfigDir);
     EnterConfigurationDrive(Location, platform_.drives);
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
@@ -60,11 +65,11 @@ void TMainForm::RunLoadingStages() {
     PressedImage.reset();
     NormalImage.reset();
     ReportProgress("Loading background...", 20);
-    LoadSkin(ini, "background", NormalImage, "Background file not Found");
+    LoadSkin(ini, skins, "background", NormalImage, "Background file not Found");
     ReportProgress("Loading OVER background...", 30);
-    LoadSkin(ini, "backover", HoverImage, "OVER Background file not Found");
+    LoadSkin(ini, skins, "backover", HoverImage, "OVER Background file not Found");
     ReportProgress("Loading CLICKED background...", 45);
-    LoadSkin(ini, "backclick", PressedImage, "Clicked Background file not Found");
+    LoadSkin(ini, skins, "backclick", PressedImage, "Clicked Background file not Found");
 
     ReportProgress("Loading Buttons...", 65);
     ReadButtons(ini, Location.DiscDrive, ButtonTable, ButtonCount);
@@ -121,13 +126,14 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
     if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
 }
 
-void TMainForm::LoadSkin(const TIniFile& ini, const char* key, BitmapPtr& target, const char* caption) {
+void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target,
+                         const char* caption) {
     const std::string name = ini.ReadString("main", key, "");
     if (!RegularFileExists(name)) {
         FailMissingFile(caption, name);
         return;
     }
-    target = LoadSkinImage(name, platform_.bitmaps);
+    target = skins.Load(name, platform_.bitmaps);
 }
 
 void TMainForm::FailMissingFile(const std::string& caption, const std::string& fileName) {

@@ -6,6 +6,7 @@
 #include "support/xdg_sandbox.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace mendrix::test {
 namespace {
@@ -55,14 +56,25 @@ TEST(XSession, ServesABlackScreenOfTheRequestedSizeAndMovesThePointer) {
 TEST(XSession, TwoSessionsGetTheirOwnDisplaysAndTakeThemDownAgain) {
     SKIP_WITHOUT_X(false);
     std::string first, second;
+    // Tests running beside this one may take a freed display number at once,
+    // so each server is recognised by a mark on its root window.
+    const std::string mark = "mendrix-" + std::to_string(::getpid());
+    const auto marked = [&](const std::string& display) {
+        const auto r = runProcess({"xprop", {"-display", display, "-root", "MENDRIX_TEST_MARK"}, {}, {}}, 5s);
+        return r.succeeded() && r.out.find(mark) != std::string::npos;
+    };
     {
         XSession a, b({.windowManager = onPath("openbox")});
         first = a.display();
         second = b.display();
         EXPECT_NE(first, second);
+        for (const auto& display : {first, second}) {
+            runProcess({"xprop", {"-display", display, "-root", "-f", "MENDRIX_TEST_MARK", "8s", "-set",
+                                  "MENDRIX_TEST_MARK", mark}, {}, {}}, 5s);
+            ASSERT_TRUE(marked(display)) << display;
+        }
     }
-    for (const auto& display : {first, second})
-        EXPECT_FALSE(runProcess({"xdpyinfo", {"-display", display}, {}, {}}, 5s).succeeded()) << display;
+    for (const auto& display : {first, second}) EXPECT_FALSE(marked(display)) << display;
 }
 
 TEST(XSession, FindsAClientWindowReadsItAndDrivesItsKeys) {
@@ -123,10 +135,14 @@ TEST(XdgSandbox, RecordsWhatGioOpensWithTheDefaultHandlers) {
     writeFile(dir / "notes.txt", "text\n");
 
     auto env = sandbox.environment();
-    EXPECT_TRUE(runProcess({"gio", {"open", (dir / "notes.txt").string()}, env, dir.path()}).succeeded());
-    EXPECT_TRUE(runProcess({"gio", {"open", "https://www.freedesktop.org/"}, env, {}}).succeeded());
-
+    // Each gio stays alive until its launch is recorded: ending it stops its
+    // process group, which holds the handler it started.
+    ChildProcess document({"gio", {"open", (dir / "notes.txt").string()}, env, dir.path()});
+    ASSERT_EQ(sandbox.waitForLaunches(1).size(), 1u);
+    ChildProcess address({"gio", {"open", "https://www.freedesktop.org/"}, env, {}});
     const auto launches = sandbox.waitForLaunches(2);
+    ASSERT_TRUE(document.waitForExit(5s) && address.waitForExit(5s));
+    EXPECT_TRUE(document.result().succeeded() && address.result().succeeded());
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0].handler, "recording-editor");
     EXPECT_EQ(launches[0].args, std::vector<std::string>{(dir / "notes.txt").string()});

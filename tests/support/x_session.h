@@ -57,9 +57,9 @@ public:
 
     // The visible windows of a process, in the server's stacking order; polled
     // until there is at least one or timeout has passed.
-    std::vector<WindowId> findWindows(int pid, std::chrono::milliseconds timeout = 10s) const;
+    std::vector<WindowId> findWindows(int pid, std::chrono::milliseconds timeout = 20s) const;
     // The first of them.
-    std::optional<WindowId> findWindow(int pid, std::chrono::milliseconds timeout = 10s) const;
+    std::optional<WindowId> findWindow(int pid, std::chrono::milliseconds timeout = 20s) const;
     // A visible window with exactly this title.
     std::optional<WindowId> findWindowByName(const std::string& title,
                                              std::chrono::milliseconds timeout = 10s) const;

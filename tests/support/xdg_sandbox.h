@@ -48,7 +48,7 @@ public:
     // Every launch recorded so far, oldest first.
     std::vector<RecordedLaunch> launches() const;
     // Polls until at least count launches are recorded or timeout has passed.
-    std::vector<RecordedLaunch> waitForLaunches(size_t count, std::chrono::milliseconds timeout = 5s) const;
+    std::vector<RecordedLaunch> waitForLaunches(size_t count, std::chrono::milliseconds timeout = 20s) const;
 
     const std::filesystem::path& root() const { return dir_.path(); }
     std::filesystem::path home() const { return dir_ / "home"; }

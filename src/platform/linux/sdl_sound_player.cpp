@@ -1,7 +1,12 @@
 #include "platform/linux/sdl_sound_player.h"
 
+#include <dlfcn.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <optional>
+#include <type_traits>
 
 #include "platform/file_system.h"
 
@@ -11,26 +16,72 @@ namespace {
 
 constexpr int kChannel = 0;
 
+// SDL2_mixer is loaded on the first play, not linked: with the codec
+// libraries behind it, linking cost every start tens of milliseconds and
+// megabytes, for menus that often play no sound at all.
+struct Mixer {
+    decltype(&SDL_SetHint) setHint;
+    decltype(&SDL_InitSubSystem) initSubSystem;
+    decltype(&SDL_QuitSubSystem) quitSubSystem;
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_FreeChunk) freeChunk;
+};
+
+// Null when the library or any of its functions is missing. Once loaded it
+// stays for the rest of the run.
+const Mixer* mixer() {
+    static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Mixer m{};
+        bool complete = true;
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        bind(m.setHint, "SDL_SetHint");
+        bind(m.initSubSystem, "SDL_InitSubSystem");
+        bind(m.quitSubSystem, "SDL_QuitSubSystem");
+        bind(m.openAudio, "Mix_OpenAudio");
+        bind(m.allocateChannels, "Mix_AllocateChannels");
+        bind(m.closeAudio, "Mix_CloseAudio");
+        bind(m.loadWav, "Mix_LoadWAV");
+        bind(m.playChannel, "Mix_PlayChannel");
+        bind(m.haltChannel, "Mix_HaltChannel");
+        bind(m.freeChunk, "Mix_FreeChunk");
+        if (!complete) return std::nullopt;
+        return m;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 }  // namespace
 
 SdlSoundPlayer::~SdlSoundPlayer() {
     if (device_ != Device::Open) return;
     stop();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer()->closeAudio();
+    mixer()->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSoundPlayer::open() {
     if (device_ == Device::Unopened) {
-        // SDL would otherwise take over SIGINT and SIGTERM from the program.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         device_ = Device::Unavailable;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-                Mix_AllocateChannels(1);
+        const Mixer* mix = mixer();
+        if (!mix) return false;
+        // SDL would otherwise take over SIGINT and SIGTERM from the program.
+        mix->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (mix->initSubSystem(SDL_INIT_AUDIO) == 0) {
+            if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+                mix->allocateChannels(1);
                 device_ = Device::Open;
             } else {
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                mix->quitSubSystem(SDL_INIT_AUDIO);
             }
         }
     }
@@ -40,15 +91,15 @@ bool SdlSoundPlayer::open() {
 void SdlSoundPlayer::play(const std::string& path) {
     stop();
     if (path.empty() || !RegularFileExists(path) || !open()) return;
-    chunk_ = Mix_LoadWAV(ResolvePath(path).c_str());
-    if (chunk_ && Mix_PlayChannel(kChannel, chunk_, 0) < 0) stop();
+    chunk_ = mixer()->loadWav(ResolvePath(path).c_str());
+    if (chunk_ && mixer()->playChannel(kChannel, chunk_, 0) < 0) stop();
 }
 
 void SdlSoundPlayer::stop() {
     if (device_ != Device::Open) return;
     // Halting waits for the mixer to let go of the chunk, so it can be freed.
-    Mix_HaltChannel(kChannel);
-    if (chunk_) Mix_FreeChunk(chunk_);
+    mixer()->haltChannel(kChannel);
+    if (chunk_) mixer()->freeChunk(chunk_);
     chunk_ = nullptr;
 }
 

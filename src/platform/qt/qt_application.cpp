@@ -165,6 +165,10 @@ void QtApplication::openWindowMenu() {
         postMessage(AppMessage{WM_SYSCOMMAND_, id, 0});
     });
     windowMenu_->popup(mainWindow_->geometry().topLeft());
+    // Opened from the keyboard, the menu highlights its first entry, so that
+    // Enter chooses it as in a system menu.
+    const QList<QAction*> actions = windowMenu_->actions();
+    if (!actions.isEmpty()) windowMenu_->setActiveAction(actions.first());
 }
 
 void QtApplication::dispatch(AppMessage& message) {

@@ -33,8 +33,10 @@ QImage imageOf(const Bitmap* bitmap) {
 // Fills `area` from `image` at the same coordinates; button face where the
 // image does not reach.
 void drawFrom(QPainter& painter, const QImage& image, const QRect& area) {
-    painter.fillRect(area, toQColor(clBtnFace));
     const QRect covered = area & image.rect();
+    if (covered != area) {
+        for (const QRect& bare : QRegion(area) - QRegion(covered)) painter.fillRect(bare, toQColor(clBtnFace));
+    }
     if (!covered.isEmpty()) painter.drawImage(covered.topLeft(), image, covered);
 }
 
@@ -66,8 +68,13 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         if (logPaints) paintLog.push_back(event->rect());
         QPainter painter(this);
-        drawFrom(painter, imageOf(normal.get()), event->rect());
-        if (overlay_) drawFrom(painter, overlay_->skin, overlay_->area & event->rect());
+        // What the overlay covers is drawn once, from its skin alone.
+        const QRect over = overlay_ ? overlay_->area & event->rect() : QRect();
+        if (over != event->rect()) {
+            const QImage image = imageOf(normal.get());
+            for (const QRect& r : event->region() - QRegion(over)) drawFrom(painter, image, r);
+        }
+        if (!over.isEmpty()) drawFrom(painter, overlay_->skin, over);
     }
 
     bool event(QEvent* event) override {

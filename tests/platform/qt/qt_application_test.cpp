@@ -221,6 +221,7 @@ TEST_F(WindowMenuTest, OpensOnItsKeysAtTheWindowsTopLeftWithTheInsertedItemsFirs
         EXPECT_EQ(actions[2]->text(), "Minimize");
         EXPECT_EQ(actions[3]->text(), "Close");
         EXPECT_EQ(menu->defaultAction(), actions[0]);  // drawn bold
+        EXPECT_EQ(menu->activeAction(), actions[0]);   // Enter chooses it
         menu->close();
         QApplication::processEvents();
     }

@@ -20,6 +20,7 @@
 #include "platform/linux/gio_drives.h"
 #include "platform/linux/gsettings_sound_setting.h"
 #include "platform/linux/sdl_sound_player.h"
+#include "platform/linux/session_bus.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "platform/qt/qt_picture_pixels.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    mendrix::linux_platform::PreventSessionBusAutolaunch();
     // Decoding the skins overlaps everything up to their loading stages.
     if (!dump && !check && !preview) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);

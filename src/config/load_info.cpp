@@ -7,7 +7,9 @@ namespace mendrix {
 
 namespace {
 
-constexpr size_t kLoadInfoLimit = 16u << 20;
+// Every button keeps its text for the whole run: 101 buttons naming one huge
+// file must not take gigabytes. A description is a few lines; this is far more.
+constexpr size_t kLoadInfoLimit = 1u << 20;
 constexpr char kCtrlZ = '\x1A';
 
 }  // namespace

@@ -28,9 +28,9 @@ std::optional<int32_t> TryStrToInt(const std::string& text) {
     }
     // Hexadecimal texts may spell the whole 32-bit pattern ($FFFFFFFF is -1).
     if (base == 16) {
+        // Negated as unsigned: -$80000000 wraps to itself instead of overflowing.
         const auto bits = static_cast<uint32_t>(value);
-        const auto v = static_cast<int32_t>(bits);
-        return negative ? -v : v;
+        return static_cast<int32_t>(negative ? 0u - bits : bits);
     }
     if (negative ? value > 0x80000000ull : value > 0x7FFFFFFFull) return std::nullopt;
     return negative ? static_cast<int32_t>(-static_cast<int64_t>(value)) : static_cast<int32_t>(value);

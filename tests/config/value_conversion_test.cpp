@@ -19,6 +19,8 @@ TEST(ValueConversion, ReadsWholeNumbers) {
         {"$ff", 255},
         {"-$10", -16},
         {"$80000000", INT32_MIN},
+        {"-$80000000", INT32_MIN},
+        {"-$FFFFFFFF", 1},
         {"2147483647", INT32_MAX},
         {"-2147483648", INT32_MIN},
         {"2147483648", std::nullopt},

@@ -10,7 +10,8 @@ namespace {
 
 std::string le(uint32_t v, int bytes) {
     std::string out;
-    for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+    // Bytes beyond the value's four are zero.
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 4 ? char((v >> (8 * i)) & 0xFF) : '\0');
     return out;
 }
 

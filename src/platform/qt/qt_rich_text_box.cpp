@@ -9,12 +9,31 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include "platform/qt/system_colours.h"
 
 namespace mendrix::qt {
 
 namespace {
+
+// Qt lays out a word too wide for the panel in time that grows with the
+// square of its length: a damaged file with one long run of letters would
+// freeze the menu. Such a word is broken anywhere in any mode, so a text
+// that holds one is wrapped anywhere, which Qt does in linear time.
+constexpr int kLongestWord = 1000;
+
+bool hasLongWord(const std::string& utf8, int& run) {
+    for (const char c : utf8) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') run = 0;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++run > kLongestWord) return true;
+    }
+    return false;
+}
+
+QTextOption::WrapMode wrapModeFor(bool longWord) {
+    return longWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
 
 // Rich-text layouts are in twips; the panel lays out at 96 pixels per inch.
 constexpr double kTwipsPerPixel = 15.0;
@@ -155,8 +174,15 @@ void QtRichTextBox::setVisible(bool v) { edit_->setVisible(v); }
 bool QtRichTextBox::visible() const { return !edit_->isHidden(); }
 
 void QtRichTextBox::setDocument(const RichDocument& document) {
+    bool longWord = false;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        int run = 0;  // a word may go on across runs of different formats
+        for (const RichRun& r : paragraph.runs) longWord = longWord || hasLongWord(r.text, run);
+    }
+    // Cleared first: the old text is never laid out again in the new mode.
     QTextDocument* doc = edit_->document();
     doc->clear();
+    edit_->setWordWrapMode(wrapModeFor(longWord));
     QTextCursor cursor(doc);
     bool first = true;
     for (const RichParagraph& paragraph : document.paragraphs) {
@@ -175,6 +201,8 @@ void QtRichTextBox::setPlainText(const std::string& utf8) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextDocument* doc = edit_->document();
     doc->clear();
+    int run = 0;
+    edit_->setWordWrapMode(wrapModeFor(hasLongWord(utf8, run)));
     QTextCursor(doc).insertText(text, QTextCharFormat());
     edit_->moveCursor(QTextCursor::Start);
 }

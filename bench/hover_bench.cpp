@@ -11,15 +11,9 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "desktop_platform.h"
 #include "floor_jpeg.h"
 #include "image_widget.h"
-#include "platform/linux/gio_desktop.h"
-#include "platform/linux/gio_drives.h"
-#include "platform/linux/gsettings_sound_setting.h"
-#include "platform/linux/sdl_sound_player.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_bitmap_loader.h"
-#include "platform/qt/qt_ui.h"
 
 namespace {
 
@@ -51,14 +45,8 @@ int main(int argc, char** argv) {
     const mendrix::Point on{std::stoi(argv[4]), std::stoi(argv[5])};
     const mendrix::Point off{std::stoi(argv[6]), std::stoi(argv[7])};
 
-    mendrix::qt::QtApplication app;
-    mendrix::qt::QtUi ui(app);
-    mendrix::qt::QtBitmapLoader bitmaps;
-    mendrix::linux_platform::GioDesktop desktop;
-    mendrix::linux_platform::GioDrives drives;
-    mendrix::linux_platform::SdlSoundPlayer sound;
-    mendrix::linux_platform::GSettingsSoundSetting soundSetting;
-    mendrix::Platform platform{app, ui, bitmaps, desktop, drives, sound, soundSetting};
+    mendrix::DesktopPlatform desktop;
+    mendrix::Platform& platform = desktop.platform;
 
     mendrix::TMainForm form(platform, {"-X", ini}, ".");
     form.FormCreate();

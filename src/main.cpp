@@ -16,16 +16,10 @@
 #include "app/early_skin_decode.h"
 #include "app/make_mask.h"
 #include "app/program.h"
-#include "platform/linux/gio_desktop.h"
-#include "platform/linux/gio_drives.h"
-#include "platform/linux/gsettings_sound_setting.h"
-#include "platform/linux/sdl_sound_player.h"
+#include "desktop_platform.h"
 #include "platform/linux/session_bus.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_bitmap_loader.h"
 #include "platform/qt/qt_picture_pixels.h"
 #include "platform/qt/qt_preview_painter.h"
-#include "platform/qt/qt_ui.h"
 
 namespace {
 
@@ -139,23 +133,17 @@ int main(int argc, char** argv) {
     // Decoding the skins overlaps everything up to their loading stages.
     if (!dump && !check && !preview) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);
-    mendrix::qt::QtApplication app;
-    mendrix::qt::QtUi ui(app);
-    mendrix::qt::QtBitmapLoader bitmaps;
-    mendrix::linux_platform::GioDesktop desktop;
-    mendrix::linux_platform::GioDrives drives;
-    mendrix::linux_platform::SdlSoundPlayer sound;
-    mendrix::linux_platform::GSettingsSoundSetting soundSetting;
-    mendrix::Platform platform{app, ui, bitmaps, desktop, drives, sound, soundSetting};
+    mendrix::DesktopPlatform desktop;
+    mendrix::Platform& platform = desktop.platform;
 
-    if (check) return mendrix::CheckConfiguration(args, executableDir(), bitmaps, std::cout);
+    if (check) return mendrix::CheckConfiguration(args, executableDir(), desktop.bitmaps, std::cout);
     if (preview) {
         mendrix::qt::QtPreviewPainter painter;
-        return mendrix::PreviewConfiguration(args, executableDir(), bitmaps, painter, std::cerr);
+        return mendrix::PreviewConfiguration(args, executableDir(), desktop.bitmaps, painter, std::cerr);
     }
     if (dump) {
         mendrix::DumpConfiguration(platform, args, executableDir(), std::cout);
         return 0;
     }
-    return mendrix::RunMenu(platform, args, executableDir(), [&app] { return app.run(); });
+    return mendrix::RunMenu(platform, args, executableDir(), [&desktop] { return desktop.app.run(); });
 }

@@ -99,7 +99,7 @@ protected:
     FixtureDisc disc_;
     ProgramRecorder programs_{disc_};
     std::unique_ptr<XSession> x_;
-    std::optional<RunningMenu> menu_;
+    std::optional<MenuProcess> menu_;
 };
 
 TEST_F(ButtonActions, RunOpensADocumentWithItsRegisteredHandler) {

@@ -32,12 +32,6 @@ inline std::ostream& operator<<(std::ostream& os, const QPoint& p) {
 
 namespace mendrix::test {
 
-#define SKIP_WITHOUT_X(windowManager)                                                        \
-    do {                                                                                     \
-        const std::string missing = XSession::missingTools(windowManager);                  \
-        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
-    } while (false)
-
 // Polls `done` every 50 ms until it holds or timeout has passed; its last answer.
 template <typename Done>
 bool waitUntil(std::chrono::milliseconds timeout, Done done) {

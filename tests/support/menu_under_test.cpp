@@ -14,12 +14,12 @@ bool centreShows(const XSession& x, WindowId window, const QColor& colour) {
 
 }  // namespace
 
-std::optional<RunningMenu> startMenu(const XSession& x, const std::filesystem::path& ini,
+std::optional<MenuProcess> startMenu(const XSession& x, const std::filesystem::path& ini,
                                      std::vector<std::string> args, std::map<std::string, std::string> env,
                                      QColor ready, std::chrono::milliseconds timeout) {
     args.insert(args.begin(), "-X");
     args.push_back(ini.string());
-    RunningMenu menu;
+    MenuProcess menu;
     menu.process = x.startMendrix(std::move(args), std::move(env), ini.parent_path());
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -15,13 +15,7 @@
 
 namespace mendrix::test {
 
-#define SKIP_WITHOUT_X(windowManager)                                                        \
-    do {                                                                                     \
-        const std::string missing = XSession::missingTools(windowManager);                  \
-        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
-    } while (false)
-
-struct RunningMenu {
+struct MenuProcess {
     std::unique_ptr<ChildProcess> process;
     WindowId window = 0;
 };
@@ -30,7 +24,7 @@ struct RunningMenu {
 // file, in the file's folder, and waits until a window of it shows `ready` at
 // its centre. Empty when that does not happen within timeout; the process is
 // then stopped.
-std::optional<RunningMenu> startMenu(const XSession& x, const std::filesystem::path& ini,
+std::optional<MenuProcess> startMenu(const XSession& x, const std::filesystem::path& ini,
                                      std::vector<std::string> args = {},
                                      std::map<std::string, std::string> env = {}, QColor ready = QColor(0x20, 0x40, 0x80),
                                      std::chrono::milliseconds timeout = 15s);

@@ -11,6 +11,13 @@
 #include <memory>
 #include <optional>
 
+// Skips the test when the tools of an X session are not installed.
+#define SKIP_WITHOUT_X(windowManager)                                                        \
+    do {                                                                                     \
+        const std::string missing = XSession::missingTools(windowManager);                  \
+        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
+    } while (false)
+
 namespace mendrix::test {
 
 using WindowId = unsigned long;

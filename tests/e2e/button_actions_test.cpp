@@ -53,7 +53,7 @@ public:
         return out;
     }
 
-    std::vector<RecordedLaunch> waitForStarts(size_t count, std::chrono::milliseconds timeout = 5s) const {
+    std::vector<RecordedLaunch> waitForStarts(size_t count, std::chrono::milliseconds timeout = 20s) const {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         auto found = starts();
         while (found.size() < count && std::chrono::steady_clock::now() < deadline) {

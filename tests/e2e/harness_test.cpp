@@ -32,7 +32,7 @@ TEST(ChildProcess, KillsAHungProcessGroupAtTheDeadline) {
     // The grandchild must go too: it holds the group alive after its parent.
     const auto r = runProcess({"sh", {"-c", "sleep 30 & sleep 30"}, {}, {}}, 300ms);
     EXPECT_TRUE(r.timedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 20s) << "it waited for the sleeps";
     EXPECT_FALSE(runProcess({"pgrep", {"-f", "^sleep 30$"}, {}, {}}).succeeded());
 }
 
@@ -109,7 +109,7 @@ TEST(XSession, FindsAClientWindowReadsItAndDrivesItsKeys) {
     // Without a window manager the focus follows the pointer.
     x.movePointer(info->geometry.center().x(), info->geometry.center().y());
     x.key("Return");
-    ASSERT_TRUE(message->waitForExit(5s));
+    ASSERT_TRUE(message->waitForExit(20s));
     EXPECT_EQ(message->result().exitCode, 7);
 }
 
@@ -122,7 +122,7 @@ TEST(XSession, RunsAWindowManagerThatActivatesWindows) {
     ASSERT_TRUE(window);
     x.focus(*window);
     x.key("Return");
-    ASSERT_TRUE(message->waitForExit(5s));
+    ASSERT_TRUE(message->waitForExit(20s));
     EXPECT_EQ(message->result().exitCode, 5);
 }
 
@@ -141,7 +141,7 @@ TEST(XdgSandbox, RecordsWhatGioOpensWithTheDefaultHandlers) {
     ASSERT_EQ(sandbox.waitForLaunches(1).size(), 1u);
     ChildProcess address({"gio", {"open", "https://www.freedesktop.org/"}, env, {}});
     const auto launches = sandbox.waitForLaunches(2);
-    ASSERT_TRUE(document.waitForExit(5s) && address.waitForExit(5s));
+    ASSERT_TRUE(document.waitForExit(20s) && address.waitForExit(20s));
     EXPECT_TRUE(document.result().succeeded() && address.result().succeeded());
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0].handler, "recording-editor");

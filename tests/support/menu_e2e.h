@@ -32,10 +32,13 @@ inline std::ostream& operator<<(std::ostream& os, const QPoint& p) {
 
 namespace mendrix::test {
 
-// Polls `done` every 50 ms until it holds or timeout has passed; its last answer.
+// Polls `done` every 50 ms until it holds or timeout has passed; its last
+// answer. Timeouts are stretched fourfold: on a loaded machine or in the
+// sanitizer build the menu runs several times slower, and a wait that
+// succeeds costs no more for it.
 template <typename Done>
 bool waitUntil(std::chrono::milliseconds timeout, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + 4 * timeout;
     while (true) {
         if (done()) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -42,10 +42,10 @@ std::string describe(const PixelMismatch& mismatch);
 // Polls screenshots of the window until its pixels match or timeout has
 // passed; gives the last mismatch (none when they matched).
 PixelMismatch waitForPixels(const XSession& x, WindowId window, const QRect& rect, const QColor& inside,
-                            const QColor& outside, std::chrono::milliseconds timeout = 5s);
+                            const QColor& outside, std::chrono::milliseconds timeout = 20s);
 
 // Polls until the window is gone or no longer viewable.
-bool waitUntilGone(const XSession& x, WindowId window, std::chrono::milliseconds timeout = 5s);
+bool waitUntilGone(const XSession& x, WindowId window, std::chrono::milliseconds timeout = 20s);
 
 // A property of a window as xprop prints it ("" when it cannot be read).
 std::string windowProperty(const XSession& x, WindowId window, const std::string& property);

@@ -69,7 +69,7 @@ public:
     std::optional<WindowId> findWindow(int pid, std::chrono::milliseconds timeout = 20s) const;
     // A visible window with exactly this title.
     std::optional<WindowId> findWindowByName(const std::string& title,
-                                             std::chrono::milliseconds timeout = 10s) const;
+                                             std::chrono::milliseconds timeout = 20s) const;
     std::optional<WindowInfo> windowInfo(WindowId window) const;
     std::string windowName(WindowId window) const;
     // The rectangles of the window's bounding shape, in window coordinates; a

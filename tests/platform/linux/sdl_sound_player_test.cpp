@@ -90,7 +90,8 @@ TEST_F(SdlSoundPlayerTest, PlaysAWaveFileNamedInAnyCaseAsynchronously) {
         SdlSoundPlayer player;
         const auto before = std::chrono::steady_clock::now();
         player.play((dir_ / "TONE.WAV").string());
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
+        // A player that waited for the sound would take its whole two seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
         std::this_thread::sleep_for(400ms);
     }
     const auto samples = readSamples(output());

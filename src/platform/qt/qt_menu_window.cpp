@@ -25,9 +25,11 @@ namespace {
 
 constexpr Colour clBtnFace = kSystemColourFlag | 15;
 
-QImage imageOf(const Bitmap* bitmap) {
+// The pixels themselves, not a copy: this runs on every highlight.
+const QImage& imageOf(const Bitmap* bitmap) {
+    static const QImage none;
     const auto* qtBitmap = dynamic_cast<const QtBitmap*>(bitmap);
-    return qtBitmap ? qtBitmap->image() : QImage();
+    return qtBitmap ? qtBitmap->image() : none;
 }
 
 // Fills `area` from `image` at the same coordinates; button face where the
@@ -59,7 +61,7 @@ public:
     // Draws `area` of `skin` onto the screen now; the next ordinary paint of
     // that area shows the retained picture again.
     void paintNow(const QImage& skin, const QRect& area) {
-        overlay_ = Overlay{skin, area};
+        overlay_ = Overlay{&skin, area};
         repaint(area);
         overlay_.reset();
     }
@@ -71,10 +73,10 @@ protected:
         // What the overlay covers is drawn once, from its skin alone.
         const QRect over = overlay_ ? overlay_->area & event->rect() : QRect();
         if (over != event->rect()) {
-            const QImage image = imageOf(normal.get());
+            const QImage& image = imageOf(normal.get());
             for (const QRect& r : event->region() - QRegion(over)) drawFrom(painter, image, r);
         }
-        if (!over.isEmpty()) drawFrom(painter, overlay_->skin, over);
+        if (!over.isEmpty()) drawFrom(painter, *overlay_->skin, over);
     }
 
     bool event(QEvent* event) override {
@@ -117,8 +119,9 @@ protected:
     }
 
 private:
+    // Lives only for the duration of one paintNow, so a pointer is enough.
     struct Overlay {
-        QImage skin;
+        const QImage* skin;
         QRect area;
     };
     std::optional<Overlay> overlay_;

@@ -1,0 +1,25 @@
+// Launches through the Windows shell and the machine-wide file-type test.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/desktop.h"
+
+namespace mendrix::win32 {
+
+class Win32Desktop : public Desktop {
+public:
+    // The window that owns what the shell shows (its error boxes); none by default.
+    void setOwner(HWND owner) { owner_ = owner; }
+    // ShellExecute, shown normally; an empty text goes as an empty string,
+    // and what the shell answers is not looked at.
+    void launch(const std::string& verb, const std::string& file, const std::string& parameters,
+                const std::string& directory) override;
+    // Whether HKEY_LOCAL_MACHINE\Software\Classes\<extension> opens for reading.
+    bool isExtensionRegistered(const std::string& extension) override;
+
+private:
+    HWND owner_ = nullptr;
+};
+
+}  // namespace mendrix::win32

@@ -1,0 +1,130 @@
+// The file-system queries of platform/file_system.h on the wide Windows
+// APIs: names are UTF-8 here and UTF-16 at the API, so no code page garbles
+// them. Windows matches names without regard to case by itself.
+#include "platform/file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/win32/wide_string.h"
+
+#undef SetCurrentDirectory
+
+namespace mendrix {
+
+using win32::Narrow;
+using win32::Widen;
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string backslashes(std::string s) {
+    std::replace(s.begin(), s.end(), '/', '\\');
+    return s;
+}
+
+// Names that need no base folder: "C:\x", "C:x", "\x" and "\\server\x".
+bool isRooted(const std::string& s) {
+    return (!s.empty() && isSeparator(s[0])) || (s.size() >= 2 && s[1] == ':');
+}
+
+struct Handle {
+    HANDLE h;
+    ~Handle() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
+// An open file on a disk, never a device such as NUL or COM1 nor a folder.
+HANDLE openRegularFile(const std::string& name, DWORD access) {
+    const HANDLE h = CreateFileW(Widen(backslashes(name)).c_str(), access,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return h;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(h);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& name) { return backslashes(name); }
+
+bool RegularFileExists(const std::string& name) {
+    if (name.empty()) return false;
+    const DWORD attributes = GetFileAttributesW(Widen(backslashes(name)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    Handle file{openRegularFile(name, 0)};
+    return file.h != INVALID_HANDLE_VALUE;
+}
+
+std::string ExpandFullPath(const std::string& name, const std::string& base) {
+    std::string path = backslashes(name);
+    if (!isRooted(path)) {
+        const std::string root = base.empty() ? CurrentDirectory() : backslashes(base);
+        path = root + (root.empty() || root.back() == '\\' ? "" : "\\") + path;
+    }
+    const std::wstring wide = Widen(path);
+    const DWORD n = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return path;
+    std::wstring full(n, L'\0');
+    const DWORD written = GetFullPathNameW(wide.c_str(), n, full.data(), nullptr);
+    full.resize(written);
+    return Narrow(full);
+}
+
+std::string ExtractFileDir(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\:");
+    if (cut == std::string::npos) return "";
+    // A drive's root keeps its separator: "C:\" is a folder, "C:" is not.
+    if (path[cut] == ':' || cut == 0 || path[cut - 1] == ':') return path.substr(0, cut + 1);
+    return path.substr(0, cut);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\:");
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (cut != std::string::npos && dot < cut)) return "";
+    return path.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+    const std::string ext = ExtractFileExt(path);
+    return path.substr(0, path.size() - ext.size()) + extension;
+}
+
+std::string CurrentDirectory() {
+    const DWORD n = GetCurrentDirectoryW(0, nullptr);
+    std::wstring dir(n, L'\0');
+    dir.resize(GetCurrentDirectoryW(n, dir.data()));
+    return Narrow(dir);
+}
+
+bool SetCurrentDirectory(const std::string& path) {
+    return !path.empty() && SetCurrentDirectoryW(Widen(backslashes(path)).c_str());
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) {
+    if (name.empty()) return std::nullopt;
+    Handle file{openRegularFile(name, GENERIC_READ)};
+    if (file.h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string bytes;
+    std::vector<char> chunk(65536);
+    while (bytes.size() < limit) {
+        DWORD n = 0;
+        const DWORD want = DWORD(std::min(chunk.size(), limit - bytes.size()));
+        if (!ReadFile(file.h, chunk.data(), want, &n, nullptr)) return std::nullopt;
+        if (n == 0) break;
+        bytes.append(chunk.data(), n);
+    }
+    return bytes;
+}
+
+}  // namespace mendrix

@@ -38,7 +38,7 @@ target_compile_definitions(mendrix_core PUBLIC
   MENDRIX_ABOUT_GUESTBOOK="${MENDRIX_ABOUT_GUESTBOOK}")
 
 # Ring 2: windows, drawing and services on the Win32 API.
-file(GLOB_RECURSE WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp src/platform/win32/*.rc)
+file(GLOB_RECURSE WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 list(REMOVE_ITEM WIN32_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/win32/win32_file_system.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/win32/wide_string.cpp)
 add_library(mendrix_win32 STATIC ${WIN32_SOURCES})
@@ -46,7 +46,9 @@ target_link_libraries(mendrix_win32 PUBLIC mendrix_core
   user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 advapi32 winmm msimg32)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/src/main_win32.cpp)
-  add_executable(mendrix WIN32 src/main_win32.cpp)
+  # The resources go into the program itself: a library's would be dropped.
+  add_executable(mendrix WIN32 src/main_win32.cpp src/platform/win32/mendrix.rc)
+  set_property(SOURCE src/platform/win32/mendrix.rc APPEND PROPERTY COMPILE_OPTIONS -I${PROJECT_SOURCE_DIR})
   target_link_libraries(mendrix PRIVATE mendrix_win32)
   target_link_options(mendrix PRIVATE -municode)
   set_target_properties(mendrix PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -9,7 +9,7 @@ namespace mendrix::win32 {
 void Win32Desktop::launch(const std::string& verb, const std::string& file, const std::string& parameters,
                           const std::string& directory) {
     const std::wstring v = Widen(verb), f = Widen(file), p = Widen(parameters), d = Widen(directory);
-    ShellExecuteW(owner_, v.c_str(), f.c_str(), p.c_str(), d.c_str(), SW_SHOWNORMAL);
+    ShellExecuteW(owner_ ? owner_() : nullptr, v.c_str(), f.c_str(), p.c_str(), d.c_str(), SW_SHOWNORMAL);
 }
 
 bool Win32Desktop::isExtensionRegistered(const std::string& extension) {

@@ -3,14 +3,17 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "platform/desktop.h"
 
 namespace mendrix::win32 {
 
 class Win32Desktop : public Desktop {
 public:
-    // The window that owns what the shell shows (its error boxes); none by default.
-    void setOwner(HWND owner) { owner_ = owner; }
+    // Asked at each launch for the window that owns what the shell shows
+    // (its error boxes); none by default.
+    void setOwner(std::function<HWND()> owner) { owner_ = std::move(owner); }
     // ShellExecute, shown normally; an empty text goes as an empty string,
     // and what the shell answers is not looked at.
     void launch(const std::string& verb, const std::string& file, const std::string& parameters,
@@ -19,7 +22,7 @@ public:
     bool isExtensionRegistered(const std::string& extension) override;
 
 private:
-    HWND owner_ = nullptr;
+    std::function<HWND()> owner_;
 };
 
 }  // namespace mendrix::win32

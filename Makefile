@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo disc install test test-asan fuzz bench clean
+.PHONY: deps build demo disc install test test-asan fuzz bench windows test-windows demo-windows clean
 
 deps:
 	@scripts/install-deps
@@ -24,7 +24,22 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE wine
+
+# build-win32/mendrix.exe (i686) and build-win64/mendrix.exe (x86_64),
+# cross-built with mingw-w64 and statically linked.
+windows: deps
+	JOBS=$(JOBS) scripts/build-windows mendrix
+
+# The ring-1 unit tests built for Windows and the end-to-end tests of
+# mendrix.exe, all under Wine on a prefix of their own.
+test-windows: deps build
+	JOBS=$(JOBS) scripts/build-windows all
+	scripts/with-wine scripts/run-windows-tests $(BUILD) $(JOBS)
+
+# A screenshot of the demo disc's menu under Wine, saved as demo-windows.png.
+demo-windows: windows
+	scripts/with-wine scripts/shoot-demo-windows build-win32/mendrix.exe demo/mendrix.ini demo-windows.png
 
 test-asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DMENDRIX_SANITIZE=ON
@@ -46,4 +61,4 @@ bench: deps
 	build-bench/bench/mendrix-bench --rounds $(or $(ROUNDS),7) $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan build-fuzz build-bench
+	rm -rf $(BUILD) $(BUILD)-asan build-fuzz build-bench build-win32 build-win64 build-deps

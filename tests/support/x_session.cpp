@@ -65,7 +65,7 @@ XSession::XSession() : XSession(Options{}) {}
 
 XSession::XSession(Options options) : withWindowManager_(options.windowManager) {
     startServer(options);
-    if (options.windowManager) startWindowManager();
+    if (options.windowManager) startWindowManager(options.windowManagerBindings);
 }
 
 XSession::~XSession() {
@@ -104,8 +104,15 @@ bool XSession::answers() const {
     return run({"xdpyinfo", {"-display", display_}, {}, {}}, 5s).succeeded();
 }
 
-void XSession::startWindowManager() {
-    windowManager_ = start({"openbox", {"--sm-disable"}, {}, home_.path()});
+void XSession::startWindowManager(bool bindings) {
+    std::vector<std::string> args{"--sm-disable"};
+    if (!bindings) {
+        const auto rc = home_ / "openbox-no-bindings.xml";
+        writeFile(rc, "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                      "<keyboard/><mouse/></openbox_config>\n");
+        args.insert(args.end(), {"--config-file", rc.string()});
+    }
+    windowManager_ = start({"openbox", args, {}, home_.path()});
     // A running EWMH window manager names its check window on the root.
     const bool up = poll(10s, [&] {
         const auto r = run({"xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {}, {}}, 5s);

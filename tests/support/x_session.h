@@ -31,6 +31,9 @@ class XSession {
 public:
     struct Options {
         bool windowManager = false;  // run openbox
+        // False: openbox without key and mouse bindings, so that keys such
+        // as Alt+Space reach the program rather than the window manager.
+        bool windowManagerBindings = true;
         int width = 1024;
         int height = 768;
     };
@@ -93,7 +96,7 @@ public:
 
 private:
     void startServer(const Options& options);
-    void startWindowManager();
+    void startWindowManager(bool bindings);
     bool answers() const;
     void xdotool(std::vector<std::string> args) const;
 

@@ -6,10 +6,10 @@
 
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 struct ReadResult {
     TButtonTable table;
@@ -175,4 +175,4 @@ TEST(ButtonReader, DriveRule) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

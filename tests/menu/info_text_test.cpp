@@ -15,7 +15,7 @@
 #include "platform/error.h"
 #include "platform/qt/qt_rich_text_box.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,4 +131,4 @@ TEST_F(InfoTextTest, FileThatCannotBeReadIsAnError) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -1,7 +1,7 @@
 #include "platform/win32/win32_application.h"
 
 #include "platform/error.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 
 namespace mendrix::win32 {
 
@@ -159,10 +159,6 @@ int Win32Application::run() {
     return PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) ? int(quit.wParam) : 0;
 }
 
-void Win32Application::setDeviceChangeHandler(std::function<void(uintptr_t, intptr_t)> handler) {
-    deviceChangeHandler_ = std::move(handler);
-}
-
 void Win32Application::setMainWindow(HWND window) {
     mainWindow_ = window;
     if (!mainWindow_) return;
@@ -172,9 +168,5 @@ void Win32Application::setMainWindow(HWND window) {
 }
 
 void Win32Application::mainWindowClosed() { PostQuitMessage(0); }
-
-void Win32Application::deviceChanged(WPARAM wParam, LPARAM lParam) {
-    if (deviceChangeHandler_) deviceChangeHandler_(uintptr_t(wParam), intptr_t(lParam));
-}
 
 }  // namespace mendrix::win32

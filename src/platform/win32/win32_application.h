@@ -39,17 +39,12 @@ public:
 
     // Runs the message loop until the program ends; returns the exit code.
     int run();
-    // Receives the volume-removal notices that reach the menu window:
-    // DBT_DEVICEREMOVECOMPLETE of a volume, lParam its DEV_BROADCAST_HDR,
-    // valid during the call.
-    void setDeviceChangeHandler(std::function<void(uintptr_t wParam, intptr_t lParam)> handler);
 
     // For the windows of this layer. The main window carries the title, the
     // icon and the system menu; the program ends when it closes.
     void setMainWindow(HWND window);
     HWND mainWindow() const { return mainWindow_; }
     void mainWindowClosed();
-    void deviceChanged(WPARAM wParam, LPARAM lParam);
     // Takes one message through the hook and dispatches it; false when it
     // was the end of the program (left in the queue for the outer loop).
     bool handleNextMessage(bool wait);
@@ -60,7 +55,6 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     std::function<void(AppMessage&, bool&)> hook_;
-    std::function<void(uintptr_t, intptr_t)> deviceChangeHandler_;
     bool terminated_ = false;
     bool running_ = false;
 };

@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 #include "platform/win32/win32_bitmap.h"
 #include "skin/bmp_header.h"
 #include "skin/picture_limits.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/win32/system_colours.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 #include "platform/win32/win32_bitmap.h"
 
 namespace mendrix::win32 {

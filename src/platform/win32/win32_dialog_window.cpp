@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include "platform/win32/system_colours.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 #include "platform/win32/win32_application.h"
 
 namespace mendrix::win32 {

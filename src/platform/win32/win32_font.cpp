@@ -1,6 +1,6 @@
 #include "platform/win32/win32_font.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 
 namespace mendrix::win32 {
 

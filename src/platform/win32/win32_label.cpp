@@ -1,7 +1,7 @@
 #include "platform/win32/win32_label.h"
 
 #include "platform/win32/system_colours.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 
 namespace mendrix::win32 {
 

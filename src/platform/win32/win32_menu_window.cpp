@@ -1,12 +1,11 @@
 #include "platform/win32/win32_menu_window.h"
 
-#include <dbt.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
 #include "platform/win32/win32_application.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 
 namespace mendrix::win32 {
 
@@ -216,14 +215,6 @@ void Win32MenuWindow::close() {
     app_.mainWindowClosed();
 }
 
-LRESULT Win32MenuWindow::deviceChange(WPARAM wParam, LPARAM lParam) {
-    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
-    if (wParam != DBT_DEVICEREMOVECOMPLETE || !header || header->dbch_devicetype != DBT_DEVTYP_VOLUME) return 0;
-    const LRESULT result = DefWindowProcW(hwnd(), WM_DEVICECHANGE, wParam, lParam);
-    app_.deviceChanged(wParam, lParam);
-    return result;
-}
-
 LRESULT Win32MenuWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: {
@@ -283,7 +274,6 @@ LRESULT Win32MenuWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_CLOSE:
             close();
             return 0;
-        case WM_DEVICECHANGE: return deviceChange(wParam, lParam);
         default: break;
     }
     return NativeWindow::handleMessage(message, wParam, lParam);

@@ -63,7 +63,6 @@ private:
     static void copyRect(HDC target, const Bitmap* source, const Rect& r);
     void ensureRetained();
     void paint(HDC dc, const RECT& area);
-    LRESULT deviceChange(WPARAM wParam, LPARAM lParam);
 
     Win32Application& app_;
     WindowEvents* events_ = nullptr;

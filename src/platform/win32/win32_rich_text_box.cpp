@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/system_colours.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_string.h"
 
 namespace mendrix::win32 {
 

@@ -1,11 +1,11 @@
-// Texts are UTF-8 in the system and UTF-16 at the Windows API.
+// UTF-8 texts of the system and UTF-16 texts of the wide Windows APIs.
 #pragma once
 
 #include <string>
 
 namespace mendrix::win32 {
 
-// Bytes that are not UTF-8 become U+FFFD.
+// Invalid sequences become U+FFFD in either direction.
 std::wstring Widen(const std::string& utf8);
 std::string Narrow(const std::wstring& utf16);
 

@@ -21,16 +21,16 @@ find_package(JPEG REQUIRED)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
 file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/config/*.cpp src/skin/*.cpp src/menu/*.cpp
+  src/app/*.cpp src/authoring/*.cpp src/config/*.cpp src/skin/*.cpp src/menu/*.cpp
   src/system/*.cpp src/controls/*.cpp)
 # The file-system queries are ring 2 on Windows as on Linux, but called from
 # ring 1's free functions, so they go into the core library.
 add_library(mendrix_core STATIC ${CORE_SOURCES} src/platform/executable_file.cpp
   src/platform/win32/win32_file_system.cpp src/platform/win32/wide_string.cpp)
-target_include_directories(mendrix_core PUBLIC src)
+configure_file(cmake/version.h.in generated/version.h @ONLY)
+target_include_directories(mendrix_core PUBLIC src ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(mendrix_core PUBLIC JPEG::JPEG nlohmann_json::nlohmann_json)
 target_compile_definitions(mendrix_core PUBLIC
-  MENDRIX_VERSION="${PROJECT_VERSION}"
   MENDRIX_ABOUT_MAIL="${MENDRIX_ABOUT_MAIL}"
   MENDRIX_ABOUT_AUTHOR="${MENDRIX_ABOUT_AUTHOR}"
   MENDRIX_ABOUT_HOME="${MENDRIX_ABOUT_HOME}"
@@ -48,7 +48,8 @@ target_link_libraries(mendrix_win32 PUBLIC mendrix_core
 if(EXISTS ${PROJECT_SOURCE_DIR}/src/main_win32.cpp)
   # The resources go into the program itself: a library's would be dropped.
   add_executable(mendrix WIN32 src/main_win32.cpp src/platform/win32/mendrix.rc)
-  set_property(SOURCE src/platform/win32/mendrix.rc APPEND PROPERTY COMPILE_OPTIONS -I${PROJECT_SOURCE_DIR})
+  set_property(SOURCE src/platform/win32/mendrix.rc APPEND PROPERTY COMPILE_OPTIONS
+    -I${PROJECT_SOURCE_DIR} -I${CMAKE_CURRENT_BINARY_DIR}/generated)
   target_link_libraries(mendrix PRIVATE mendrix_win32)
   target_link_options(mendrix PRIVATE -municode)
   set_target_properties(mendrix PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/config_check.h"
 #include "app/program.h"
 #include "app/usage.h"
+#include "authoring/config_check.h"
+#include "authoring/dump_config.h"
 #include "platform/win32/wide_string.h"
 #include "platform/win32/win32_console.h"
 #include "platform/win32/win32_platform.h"
+#include "version.h"
 
 namespace {
 

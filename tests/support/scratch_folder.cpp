@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace mendrix::testing {
+namespace mendrix::test {
 
 ScratchFolder::ScratchFolder() {
     path_ = mendrix::test::makeUniqueFolder("mendrix-test").string();
@@ -32,4 +32,4 @@ std::string ScratchFolder::makeFolder(const std::string& relativeName) const {
     return folder.string();
 }
 
-}  // namespace mendrix::testing
+}  // namespace mendrix::test

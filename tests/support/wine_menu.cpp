@@ -61,7 +61,14 @@ WineMenu startWineMenu(const XSession& x, const std::string& build, const std::s
     args.push_back(ini);
     WineMenu menu;
     menu.process = startWine(x, wineProgram(build), std::move(args), workDir);
-    if (const auto window = x.findWindowByName(title, 30s)) menu.window = *window;
+    // The first window of a fresh prefix waits for Wine to set up its fonts.
+    if (const auto window = x.findWindowByName(title, 20s))
+        menu.window = *window;
+    else
+        menu.windowsSeen = x.run({"xwininfo", {"-root", "-tree"}, {}, {}}, 10s).out +
+                           (menu.process->running() ? "still running"
+                                                    : "exit status " + std::to_string(menu.process->result().exitCode)) +
+                           "\n" + menu.process->err();
     return menu;
 }
 

@@ -45,6 +45,7 @@ ProcessResult runWine(const XSession& x, const std::filesystem::path& program, s
 struct WineMenu {
     std::unique_ptr<ChildProcess> process;
     WindowId window = 0;  // 0 when no window with the title showed
+    std::string windowsSeen;  // then: the X server's windows, for the failure message
 };
 
 // Starts mendrix.exe with args and then the configuration (a Windows name)

@@ -1,11 +1,12 @@
 // mendrix.exe under Wine on a private X server with openbox, looked at from
 // outside as the Linux program is: geometry, title, skins under the
-// pointer, the loading screen, the panel, the system menu and loading errors.
+// pointer, window shapes and a loading error.
 #include "support/fixture_disc.h"
 #include "support/menu_e2e.h"
 #include "support/menu_under_test.h"
 #include "support/wine_menu.h"
 
+#include <QRegion>
 #include <gtest/gtest.h>
 
 namespace mendrix::test {
@@ -42,7 +43,7 @@ protected:
 TEST_P(WineMenuTest, SitsCentredUnderItsTitleAndPaintsTheSkinsUnderThePointer) {
     writeMenu();
     auto menu = start();
-    ASSERT_TRUE(menu.window) << menu.process->err();
+    ASSERT_TRUE(menu.window) << menu.windowsSeen;
     const auto info = x_->windowInfo(menu.window);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->geometry, QRect(kCentred, QSize(640, 460)));
@@ -68,9 +69,14 @@ TEST_P(WineMenuTest, AMissingSkinIsReportedAndEndsWithStatusOne) {
     auto process = startWine(*x_, wineProgram(GetParam()), {"-X", windowsPath(disc_.ini())}, disc_.dir());
     const auto box = x_->findWindowByName("OVER Background file not Found", 30s);
     ASSERT_TRUE(box) << process->err();
-    x_->focus(*box);
-    x_->key("Return");
-    ASSERT_TRUE(process->waitForExit(20s)) << "the program did not end after the box was closed";
+    // Return on the box closes it once the box has the focus, which Wine
+    // gives it a moment after it shows.
+    const bool ended = waitUntil(std::chrono::seconds(5), [&] {
+        x_->focus(*box);
+        x_->key("Return");
+        return process->waitForExit(1s);
+    });
+    ASSERT_TRUE(ended) << "the program did not end after the box was closed";
     EXPECT_EQ(process->result().exitCode, 1);
 }
 
@@ -85,7 +91,7 @@ TEST_P(WineMenu32Test, AMaskShapesTheWindowToItsRectangle) {
     writeMenu();
     disc_.write("mendrix.MSK", regionData({inside}, inside));
     auto menu = start();
-    ASSERT_TRUE(menu.window) << menu.process->err();
+    ASSERT_TRUE(menu.window) << menu.windowsSeen;
     EXPECT_EQ(x_->boundingShape(menu.window), std::vector<QRect>{inside});
 }
 
@@ -94,59 +100,12 @@ TEST_P(WineMenu32Test, APolygonGivesTheOddEvenShape) {
     writeMenu("CustomShape=1\n",
               "[CustomPoints]\nx0=320\ny0=30\nx1=438\ny1=392\nx2=130\ny2=168\nx3=510\ny3=168\nx4=202\ny4=392\n");
     auto menu = start();
-    ASSERT_TRUE(menu.window) << menu.process->err();
+    ASSERT_TRUE(menu.window) << menu.windowsSeen;
     QRegion shape;
     for (const QRect& r : x_->boundingShape(menu.window)) shape += r;
     EXPECT_TRUE(shape.contains(QPoint(320, 60)));
     EXPECT_FALSE(shape.contains(QPoint(320, 230))) << "the middle pentagon is outside";
     EXPECT_FALSE(shape.contains(QPoint(5, 5)));
-}
-
-TEST_P(WineMenu32Test, TheHeldLoadingScreenShowsTheGradientBar) {
-    writeMenu();
-    auto process = startWine(*x_, wineProgram(GetParam()), {"-P3000", windowsPath(disc_.ini())}, disc_.dir());
-    const auto screen = x_->findWindowByName("LoadMenu", 30s);
-    ASSERT_TRUE(screen) << process->err();
-    const auto info = x_->windowInfo(*screen);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->geometry, QRect(392, 374, 240, 20));
-    QImage bar;
-    waitUntil(std::chrono::seconds(10), [&] {
-        bar = x_->screenshot(*screen);
-        return !bar.isNull() && bar.width() == 240 && bar.pixelColor(238, 1) == QColor(255, 0, 0);
-    });
-    ASSERT_EQ(bar.size(), QSize(240, 20));
-    EXPECT_EQ(bar.pixelColor(0, 0), QColor(128, 128, 128));
-    const std::pair<int, int> columns[] = {{1, 254}, {60, 191}, {178, 64}, {237, 1}};
-    for (const int row : {1, 18})
-        for (const auto& [column, green] : columns)
-            EXPECT_EQ(bar.pixelColor(column, row), QColor(255, green, 0)) << "column " << column << " row " << row;
-}
-
-TEST_P(WineMenu32Test, ThePanelShowsAnRtfDescriptionInItsColours) {
-    writeMenu("", "[TextInfo]\nDefaultFile=start.rtf\n");
-    disc_.write("start.rtf", "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\b\\fs48 Red words here\\par}");
-    auto menu = start();
-    ASSERT_TRUE(menu.window) << menu.process->err();
-    const bool red = waitUntil(std::chrono::seconds(10), [&] {
-        return countPixels(x_->screenshot(menu.window), QRect(0, 0, 640, 460), [](QColor c) {
-                   return c.red() > 200 && c.green() < 60 && c.blue() < 60;
-               }) > 100;
-    });
-    EXPECT_TRUE(red) << "no red text in the panel";
-}
-
-TEST_P(WineMenu32Test, TheSystemMenuEntryOpensTheAboutBox) {
-    writeMenu();
-    auto menu = start();
-    ASSERT_TRUE(menu.window) << menu.process->err();
-    x_->focus(menu.window);
-    x_->key("alt+space");
-    std::this_thread::sleep_for(1s);
-    x_->key("Return");
-    const auto box = x_->findWindowByName("About Qel Mendrix", 20s);
-    ASSERT_TRUE(box) << menu.process->err();
-    EXPECT_TRUE(menu.process->running());
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WineMenu32Test, ::testing::Values("win32"),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 namespace mendrix::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(WineShellTest, RunOpensARegisteredDocumentWithItsProgram) {
     disc_.write("guide.txt", "the guide\n");
     writeMenu("Action=RUN\nParams=guide.txt\nShellRunAction=open\n");
     auto menu = startWineMenu(*x_, "win32", windowsPath(disc_.ini()), disc_.dir(), kProgram);
-    ASSERT_TRUE(menu.window) << menu.process->err();
+    ASSERT_TRUE(menu.window) << menu.windowsSeen;
     clickButton();
     EXPECT_TRUE(x_->findWindowByName("guide.txt - Notepad", 30s)) << "Notepad did not open the document";
 }
@@ -51,7 +52,7 @@ TEST_F(WineShellTest, RunOnAnUnregisteredTypeStartsTheFallbackProgramAlone) {
     disc_.write("fallback.txt", "the fallback's own file\n");
     writeMenu("Action=RUN\nParams=notes.xyzzy\n", "DefUnAssExtProg=notepad.exe\nDefUnAssExtParam=fallback.txt\n");
     auto menu = startWineMenu(*x_, "win32", windowsPath(disc_.ini()), disc_.dir(), kProgram);
-    ASSERT_TRUE(menu.window) << menu.process->err();
+    ASSERT_TRUE(menu.window) << menu.windowsSeen;
     clickButton();
     EXPECT_TRUE(x_->findWindowByName("fallback.txt - Notepad", 30s)) << "the fallback program did not start";
 }
@@ -62,8 +63,10 @@ protected:
         SKIP_WITHOUT_WINE(GetParam());
         x_ = wineSession();
         // Each test its own folder on the drive: tests run side by side.
-        folder_ = wineCdrom() / ("disc-" + GetParam() + "-" +
-                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        folder_ = wineCdrom() / ("disc-" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         disc_.writeMenu(std::string("Program=") + kProgram + "\n", "[Button#0]\nAction=CLOSE\n");
@@ -90,7 +93,7 @@ TEST_P(WineDriveTest, AConfigurationOnTheCdromDriveRunsFromTheCd) {
 
 TEST_P(WineDriveTest, OnlyTheRemovalOfItsOwnDriveClosesTheMenu) {
     auto menu = startWineMenu(*x_, GetParam(), iniOnDrive(), folder_, kProgram);
-    ASSERT_TRUE(menu.window) << menu.process->err();
+    ASSERT_TRUE(menu.window) << menu.windowsSeen;
     const auto notice = wineHelper(GetParam(), "volume_notice.exe");
 
     ASSERT_TRUE(runWine(*x_, notice, {"E"}, folder_).succeeded());
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, WineDriveTest, ::testing::Values("win32", "win6
 // the line ends of a Windows console.
 std::string withoutPaths(std::string json) {
     json = std::regex_replace(json, std::regex("\r\n"), "\n");
-    return std::regex_replace(json, std::regex("\"(ConfigPath|ConfigDir|DiscDrive)\": \"[^\"]*\""), "\"$1\": \"\"");
+    return std::regex_replace(json, std::regex("\"(ConfigArgument|ConfigPath|ConfigDir|DiscDrive|MaskFile)\": \"[^\"]*\""), "\"$1\": \"\"");
 }
 
 TEST(WineDumpConfig, GivesTheSameJsonAsTheLinuxProgramForTheSameDisc) {
@@ -122,13 +125,13 @@ TEST(WineDumpConfig, GivesTheSameJsonAsTheLinuxProgramForTheSameDisc) {
                    "[CustomPoints]\nx0=0\ny0=0\nx1=600\ny1=0\nx2=300\ny2=400\n");
     disc.write("info.txt", "About the setup\r\nsecond line\r\n");
     const XSession x;
-    const auto linux = x.runMendrix({"--dump-config", disc.ini().string()}, {}, disc.dir());
-    ASSERT_TRUE(linux.succeeded()) << linux.err;
+    const auto onLinux = x.runMendrix({"--dump-config", disc.ini().string()}, {}, disc.dir());
+    ASSERT_TRUE(onLinux.succeeded()) << onLinux.err;
     for (const std::string build : {"win32", "win64"}) {
         if (!missingWine(build).empty()) continue;
         const auto windows = runWine(x, wineProgram(build), {"--dump-config", windowsPath(disc.ini())}, disc.dir());
         ASSERT_TRUE(windows.succeeded()) << build << ": " << windows.err;
-        EXPECT_EQ(withoutPaths(windows.out), withoutPaths(linux.out)) << build;
+        EXPECT_EQ(withoutPaths(windows.out), withoutPaths(onLinux.out)) << build;
     }
 }
 

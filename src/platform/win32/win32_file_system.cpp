@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/win32/wide_string.h"
 
@@ -111,19 +110,31 @@ bool SetCurrentDirectory(const std::string& path) {
     return !path.empty() && SetCurrentDirectoryW(Widen(backslashes(path)).c_str());
 }
 
+std::unique_lock<std::recursive_mutex> HoldDiscStream() {
+    static std::recursive_mutex stream;
+    return std::unique_lock<std::recursive_mutex>(stream);
+}
+
 std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) {
     if (name.empty()) return std::nullopt;
+    const auto turn = HoldDiscStream();
     Handle file{openRegularFile(name, GENERIC_READ)};
     if (file.h == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes;
-    std::vector<char> chunk(65536);
-    while (bytes.size() < limit) {
+    // One large request where the size is known: on a slow medium every
+    // request costs a round trip. One byte more sees a file that grew.
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file.h, &size);
+    std::string bytes(std::min<size_t>(limit, size_t(size.QuadPart) + 1), '\0');
+    size_t have = 0;
+    while (have < limit) {
+        if (have == bytes.size()) bytes.resize(std::min(limit, have * 2 + 65536));
         DWORD n = 0;
-        const DWORD want = DWORD(std::min(chunk.size(), limit - bytes.size()));
-        if (!ReadFile(file.h, chunk.data(), want, &n, nullptr)) return std::nullopt;
+        const DWORD want = DWORD(std::min<size_t>(bytes.size() - have, 1u << 30));
+        if (!ReadFile(file.h, bytes.data() + have, want, &n, nullptr)) return std::nullopt;
         if (n == 0) break;
-        bytes.append(chunk.data(), n);
+        have += n;
     }
+    bytes.resize(have);
     return bytes;
 }
 

@@ -59,7 +59,7 @@ void TMainForm::RunLoadingStages() {
     EnterConfigurationDrive(Location, platform_.drives);
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
-    const TIniFile ini = TIniFile::FromFile(Location.ConfigPath);
+    const TIniFile ini = skins.Configuration(Location.ConfigPath);
     ReadMainSection(ini);
 
     ReportProgress("Creating bitmaps...", 15);

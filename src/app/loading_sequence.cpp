@@ -128,10 +128,7 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
     s.ScrollEndSpeed = ini.ReadInteger("main", "ScrollEndSpeed", s.ScrollEndSpeed);
 
     const std::string startSound = ini.ReadString("main", "OnLoadSound", "");
-    if (SoundsEnabled && RegularFileExists(startSound)) {
-        const auto turn = HoldDiscStream();
-        platform_.sound.play(startSound);
-    }
+    if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
 }
 
 void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target,

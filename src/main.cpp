@@ -18,6 +18,7 @@
 #include "app/program.h"
 #include "desktop_platform.h"
 #include "platform/linux/session_bus.h"
+#include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_picture_pixels.h"
 #include "platform/qt/qt_preview_painter.h"
 
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     }
 
     mendrix::linux_platform::PreventSessionBusAutolaunch();
+    mendrix::qt::DropRuntimeDirNotice();
     // Decoding the skins overlaps everything up to their loading stages.
     if (!dump && !check && !preview) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);

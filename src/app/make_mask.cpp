@@ -8,6 +8,8 @@
 #include <new>
 #include <ostream>
 
+#include "skin/high_colour_bmp.h"
+
 namespace mendrix {
 
 namespace {
@@ -177,7 +179,10 @@ int MakeMaskMain(const std::vector<std::string>& args, PicturePixelsLoader& load
     }
     try {
         std::string whyNot;
-        const auto picture = loader.load(request->picture, whyNot);
+        bool highColour = false;
+        auto picture = ReadHighColourBmpFile(request->picture, highColour);
+        if (!highColour) picture = loader.load(request->picture, whyNot);
+        else if (!picture) whyNot = "the bitmap is damaged";
         if (!picture) {
             err << "mendrix: cannot read the picture " << request->picture << ": " << whyNot << "\n";
             return 1;

@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_picture_pixels.h"
 #include "skin/region_data.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace mendrix {
@@ -139,6 +140,44 @@ TEST(MakeMaskMain, MaskFileHoldsExactlyTheInsidePixels) {
         ASSERT_TRUE(rects.has_value());
         expectExactCover(*rects, kW, kH, c.inside);
         EXPECT_EQ(bytes.size(), 32 + 16 * rects->size());
+    }
+}
+
+// The mask of a magenta-keyed picture is the same whether the picture is
+// stored with 24 bits (Qt writes it) or 16 (ImageMagick writes it).
+TEST(MakeMaskMain, SixteenBitPictureCutsTheSameShapeAsItsTwentyFourBitTwin) {
+    if (!test::onPath("convert")) GTEST_SKIP() << "ImageMagick not installed";
+    test::TempDir dir;
+    QImage image(kW, kH, QImage::Format_RGB32);
+    for (int32_t y = 0; y < kH; ++y)
+        for (int32_t x = 0; x < kW; ++x) image.setPixel(x, y, inRing(x, y) ? qRgb(0, 0, 255) : qRgb(255, 0, 255));
+    const std::string twin = (dir / "twin24.bmp").string();
+    ASSERT_TRUE(image.save(QString::fromStdString(twin)));
+    std::string mask24;
+    for (const char* subtype : {"", "RGB555", "RGB565"}) {
+        SCOPED_TRACE(*subtype ? subtype : "24 bits");
+        std::string picture = twin;
+        if (*subtype) {
+            picture = (dir / (std::string(subtype) + ".bmp")).string();
+            const auto r = test::runProcess({"convert", {twin, "-type", "TrueColor", "-define",
+                                                         std::string("bmp:subtype=") + subtype, picture}, {}, {}}, std::chrono::seconds(60));
+            ASSERT_TRUE(r.succeeded()) << r.err;
+            ASSERT_EQ(test::readFile(picture)[28], 16);
+        }
+        qt::QtPicturePixelsLoader loader;
+        std::ostringstream err;
+        const std::string out = (dir / "menu.MSK").string();
+        ASSERT_EQ(MakeMaskMain({"--make-mask", picture, "-o", out, "--key", "FF00FF"}, loader, err), 0) << err.str();
+        EXPECT_EQ(err.str(), "");
+        const std::string mask = test::readFile(out);
+        if (!*subtype) {
+            mask24 = mask;
+            const auto rects = ParseRegionData(mask);
+            ASSERT_TRUE(rects.has_value());
+            expectExactCover(*rects, kW, kH, inRing);
+        } else {
+            EXPECT_EQ(mask, mask24);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/config_location.h"
 #include "config/action_button.h"
+#include "config/description_reader.h"
 #include "config/menu_settings.h"
 #include "config/shape_points.h"
 #include "config/text_info.h"
@@ -97,6 +98,7 @@ private:
     std::string executableDir_;
     std::unique_ptr<MenuWindow> window_;
     std::unique_ptr<TLoadMenu> loadMenu_;
+    DescriptionReader descriptions_;
     bool terminationRequested_ = false;
 };
 

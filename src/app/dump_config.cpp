@@ -60,7 +60,7 @@ Json buttonJson(int index, const TActionButton& b) {
                 {"SoundClick", Json(b.SoundClick)},
                 {"UnAssExt", Json(b.UnAssExt)},
                 {"OnNotFound", Json(b.OnNotFound)},
-                {"InfoText", Json(b.InfoText)}};
+                {"InfoText", Json(TextOf(b.InfoText))}};
 }
 
 Json dump(const TMainForm& f) {

@@ -11,17 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "app/config_check.h"
-#include "app/config_preview.h"
 #include "app/early_skin_decode.h"
-#include "app/make_mask.h"
 #include "app/program.h"
 #include "app/usage_text.h"
+#include "authoring/config_check.h"
+#include "authoring/config_preview.h"
+#include "authoring/dump_config.h"
+#include "authoring/make_mask.h"
 #include "desktop_platform.h"
 #include "platform/linux/session_bus.h"
 #include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_picture_pixels.h"
 #include "platform/qt/qt_preview_painter.h"
+#include "version.h"
 
 namespace {
 

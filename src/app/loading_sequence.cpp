@@ -177,9 +177,9 @@ void TMainForm::SetUpTextPanel(const TIniFile& ini) {
 }
 
 void TMainForm::FinishLoading() {
-    HotRect = Rect{0, 0, MenuSettings.SizeX, MenuSettings.SizeY};
+    Pointer.HotRect = Rect{0, 0, MenuSettings.SizeX, MenuSettings.SizeY};
     window_->setNormalPicture(NormalImage);
-    window_->restoreRect(HotRect);
+    window_->restoreRect(Pointer.HotRect);
 
     platform_.app.setTitle(SoundsEnabled ? MenuSettings.Program : "MUTE: " + MenuSettings.Program);
     BaseCaption = MenuSettings.Company + " " + MenuSettings.Program;

@@ -12,10 +12,10 @@
 
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 struct ReadResult {
     TButtonTable table;
@@ -225,4 +225,4 @@ TEST(ButtonReader, DriveRule) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -16,7 +16,7 @@
 #include "platform/error.h"
 #include "platform/qt/qt_rich_text_box.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -136,4 +136,4 @@ TEST_F(InfoTextTest, FileThatCannotBeReadIsAnError) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

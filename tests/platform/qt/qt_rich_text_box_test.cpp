@@ -17,7 +17,9 @@
 #include "config/action_button.h"
 #include "menu/info_text.h"
 
-namespace mendrix::qt {
+namespace mendrix::test {
+
+using namespace qt;
 namespace {
 
 class QtRichTextBoxTest : public testing::Test {
@@ -215,4 +217,4 @@ TEST_F(QtRichTextBoxTest, ReportsTheFocusItReceives) {
 }
 
 }  // namespace
-}  // namespace mendrix::qt
+}  // namespace mendrix::test

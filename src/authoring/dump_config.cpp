@@ -1,8 +1,9 @@
 // --dump-config: the loading sequence's results as JSON, for authors and tests.
+#include "authoring/dump_config.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/Unit1.h"
-#include "app/program.h"
 
 namespace mendrix {
 

@@ -12,11 +12,7 @@ namespace mendrix {
 void ShowInfoText(const TActionButton& button, RichTextBox& box) {
     const std::string& text = TextOf(button.InfoText);
     if (text.empty()) return;
-    if (const auto document = ReadRtf(text)) {
-        box.setDocument(*document);
-    } else {
-        box.setPlainText(text);
-    }
+    box.setText(text, IsRtf(text) ? TextKind::Rtf : TextKind::Plain);
     box.updateNow();
 }
 
@@ -26,11 +22,8 @@ void LoadTextFile(RichTextBox& box, const std::string& name) {
     if (!bytes) throw Error("Cannot open file \"" + name + "\"");
     std::string_view text = *bytes;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (const auto document = ReadRtf(text)) {
-        box.setDocument(*document);
-    } else {
-        box.setPlainText(DecodeDiscText(text));
-    }
+    if (IsRtf(text)) box.setText(text, TextKind::Rtf);
+    else box.setText(DecodeDiscText(text), TextKind::Plain);
 }
 
 }  // namespace mendrix

@@ -73,6 +73,7 @@ void TMainForm::RunLoadingStages() {
 
     ReportProgress("Loading Buttons...", 65);
     ReadButtons(ini, Location.DiscDrive, ButtonTable, ButtonCount);
+    TraceStage("(every description read)");
 
     ReportProgress("Loading text info...", 80);
     SetUpTextPanel(ini);

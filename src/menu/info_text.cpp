@@ -14,7 +14,7 @@ void ShowInfoText(const TActionButton& button, RichTextBox& box) {
     if (const auto document = ReadRtf(button.InfoText)) {
         box.setDocument(*document);
     } else {
-        box.setPlainText(button.InfoText);
+        box.setPlainText(CutCharacters(button.InfoText, kMaxDocumentCharacters));
     }
     box.updateNow();
 }
@@ -28,7 +28,7 @@ void LoadTextFile(RichTextBox& box, const std::string& name) {
     if (const auto document = ReadRtf(text)) {
         box.setDocument(*document);
     } else {
-        box.setPlainText(DecodeDiscText(text));
+        box.setPlainText(CutCharacters(DecodeDiscText(text), kMaxDocumentCharacters));
     }
 }
 

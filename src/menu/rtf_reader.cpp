@@ -170,7 +170,7 @@ public:
     explicit Reader(std::string_view in) : in_(in), rawUtf8_(IsValidUtf8(in)) {}
 
     RichDocument read() {
-        while (pos_ < in_.size() && !done_) {
+        while (pos_ < in_.size() && !done_ && characters_ < kMaxDocumentCharacters) {
             // Pictures and objects are most of a big file: step over their data in one go.
             if (skipping()) skipToMarkup();
             if (pos_ >= in_.size()) break;
@@ -577,6 +577,8 @@ private:
     }
 
     void appendText(char32_t c) {
+        if (characters_ >= kMaxDocumentCharacters) return;
+        ++characters_;
         std::vector<RichRun>& runs = paragraph_.runs;
         // A list paragraph whose writer gave no text of its own for the bullet.
         if (runs.empty() && listBullet_ && !listTextGiven_) {
@@ -637,6 +639,7 @@ private:
     std::optional<std::string> listBullet_;  // of the paragraphs since the last \pard
     bool listTextGiven_ = false;  // this paragraph's list text came with it
     int footnotes_ = 0;
+    size_t characters_ = 0;
 
     int documentCodePage_ = kWestern;
     int32_t defaultFont_ = -1;

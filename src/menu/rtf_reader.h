@@ -3,6 +3,7 @@
 // C++ library does.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +18,13 @@ namespace mendrix {
 // (\ansicpg, \mac, \pc, \pca; Windows-1252 when none is named) by the
 // platform's converter, raw bytes as UTF-8 when the whole input is valid
 // UTF-8, and Symbol and Wingdings text as the Unicode characters the fonts
-// show. Formatting in groups nested deeper than 256 levels is dropped;
-// their text is kept.
+// show. Picture and object data is stepped over unread. Formatting in
+// groups nested deeper than 256 levels is dropped; their text is kept.
 std::optional<RichDocument> ReadRtf(std::string_view bytes);
+
+// The most characters a document in the panel keeps, RTF or plain: far more
+// than a panel shows, and few enough to lay out in a blink. A file may be
+// much larger (pictures, objects); text beyond this is dropped.
+constexpr size_t kMaxDocumentCharacters = 1u << 20;
 
 }  // namespace mendrix

@@ -62,18 +62,36 @@ private:
     iconv_t find(int codePage) {
         const auto found = open_.find(codePage);
         if (found != open_.end()) return found->second;
-        return open_[codePage] = iconv_open("UTF-8", iconvName(codePage).c_str());
+        return open_[codePage] = iconv_open("UTF-32LE", iconvName(codePage).c_str());
     }
     std::map<int, iconv_t> open_;
 };
 
-void appendReplacement(std::string& out, unsigned char byte, bool keepByte) {
-    const char32_t c = keepByte && byte >= 0x80 ? byte : 0xFFFD;
-    if (c < 0x800) {
+// iconv's own UTF-8 output passes some malformed input through (glibc
+// takes five-byte forms from UTF-8), so it gives code points, encoded here.
+void appendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
         out += char(0xC0 | (c >> 6));
         out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
     } else {
-        out += "\xEF\xBF\xBD";
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+void appendUnits(std::string& out, const char* units, size_t bytes) {
+    for (size_t i = 0; i + 4 <= bytes; i += 4) {
+        const auto b = [&](size_t k) { return char32_t(static_cast<unsigned char>(units[i + k])); };
+        appendUtf8(out, b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
     }
 }
 
@@ -88,16 +106,17 @@ std::string CodePageToUtf8(int codePage, std::string_view bytes) {
     const bool keepUnassigned = !isMultiByte(codePage);
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
-    char buffer[4096];
+    alignas(char32_t) char buffer[4096];
     while (inLeft > 0) {
         char* to = buffer;
         size_t toLeft = sizeof buffer;
         const size_t r = iconv(cd, &in, &inLeft, &to, &toLeft);
         const int error = errno;
-        out.append(buffer, size_t(to - buffer));
+        appendUnits(out, buffer, size_t(to - buffer));
         if (r != size_t(-1) || error == E2BIG) continue;
         // EILSEQ or EINVAL: this byte starts no character; go on after it.
-        appendReplacement(out, static_cast<unsigned char>(*in), keepUnassigned);
+        const auto byte = static_cast<unsigned char>(*in);
+        appendUtf8(out, keepUnassigned && byte >= 0x80 ? byte : 0xFFFD);
         ++in;
         --inLeft;
     }
@@ -105,7 +124,7 @@ std::string CodePageToUtf8(int codePage, std::string_view bytes) {
     char* to = buffer;
     size_t toLeft = sizeof buffer;
     iconv(cd, nullptr, nullptr, &to, &toLeft);
-    out.append(buffer, size_t(to - buffer));
+    appendUnits(out, buffer, size_t(to - buffer));
     return out;
 }
 

@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "support/x_session.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -63,4 +63,4 @@ TEST(DiscImage, TheMountedDemoImageStartsTheMenuThroughItsAutostartFile) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -11,6 +11,7 @@
 #include "config/utf8.h"
 #include "menu/info_text.h"
 #include "platform/qt/qt_rich_text_box.h"
+#include "support/temp_dir.h"
 
 namespace mendrix::qt {
 namespace {
@@ -69,12 +70,15 @@ protected:
         box_.setVisible(true);
         window_.show();
     }
+    // The RTF as a button's description file, shown as a hover shows it.
     QImage shown(const std::string& rtf) {
+        test::writeFile(dir_ / "info.rtf", rtf);
         TActionButton button;
-        button.InfoText = rtf;
+        button.InfoText = std::make_shared<Description>((dir_ / "info.rtf").string());
         ShowInfoText(button, box_);
         return box_.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    test::TempDir dir_;
     QWidget window_;
     QtRichTextBox box_{&window_};
 };

@@ -1,8 +1,9 @@
 // --dump-config: the loading sequence's results as JSON, for authors and tests.
+#include "authoring/dump_config.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/Unit1.h"
-#include "app/program.h"
 
 namespace mendrix {
 
@@ -60,7 +61,7 @@ Json buttonJson(int index, const TActionButton& b) {
                 {"SoundClick", Json(b.SoundClick)},
                 {"UnAssExt", Json(b.UnAssExt)},
                 {"OnNotFound", Json(b.OnNotFound)},
-                {"InfoText", Json(b.InfoText)}};
+                {"InfoText", Json(TextOf(b.InfoText))}};
 }
 
 Json dump(const TMainForm& f) {

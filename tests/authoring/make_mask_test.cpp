@@ -1,4 +1,4 @@
-#include "app/make_mask.h"
+#include "authoring/make_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 
@@ -64,22 +64,6 @@ TEST(CoverageRects, CoversShapesExactlyWithFewRectangles) {
         expectExactCover(rects, width, height, inside);
         EXPECT_EQ(rects.size(), c.rects);
     }
-}
-
-TEST(WriteRegionData, WritesHeaderBoundsAndRectanglesLittleEndian) {
-    const std::string bytes = WriteRegionData({{-2, 1, 3, 4}, {5, 0, 0x106, 2}});
-    const std::string expected(
-        "\x20\0\0\0" "\x01\0\0\0" "\x02\0\0\0" "\x20\0\0\0"                  // size, type, count, array size
-        "\xfe\xff\xff\xff" "\0\0\0\0" "\x06\x01\0\0" "\x04\0\0\0"            // bounds
-        "\xfe\xff\xff\xff" "\x01\0\0\0" "\x03\0\0\0" "\x04\0\0\0"
-        "\x05\0\0\0" "\0\0\0\0" "\x06\x01\0\0" "\x02\0\0\0",
-        64);
-    EXPECT_EQ(bytes, expected);
-
-    const std::string empty = WriteRegionData({});
-    EXPECT_EQ(empty, std::string("\x20\0\0\0\x01\0\0\0", 8) + std::string(24, '\0'));
-    ASSERT_TRUE(ParseRegionData(empty).has_value());
-    EXPECT_TRUE(ParseRegionData(empty)->empty());
 }
 
 constexpr int32_t kW = 40;
@@ -240,4 +224,4 @@ TEST(MakeMaskMain, RefusesBadRequestsWithOneLineAndWritesNothing) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -1,4 +1,4 @@
-#include "app/ini_outline.h"
+#include "authoring/ini_outline.h"
 
 #include "config/ini_lines.h"
 

@@ -1,4 +1,4 @@
-#include "app/config_check.h"
+#include "authoring/config_check.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,12 @@
 #include <sstream>
 
 #include "app/current_directory_keeper.h"
+#include "platform/qt/qt_bitmap_loader.h"
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/fixture_disc.h"
-#include "platform/qt/qt_bitmap_loader.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -251,7 +252,7 @@ TEST_P(CheckCases, ReportsExactlyTheFaultsOnTheirLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, CheckCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName{});
 
 TEST(CheckConfiguration, IsSilentOnTheDemoDisc) {
     const CheckRun run = runCheck(fs::current_path(), {std::string(MENDRIX_SOURCE_DIR) + "/demo/mendrix.ini"});
@@ -309,4 +310,4 @@ TEST(CheckConfiguration, RunsFromTheProgramWithoutADisplay) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -1,17 +1,17 @@
-#include "app/config_preview.h"
+#include "authoring/config_preview.h"
 
 #include <exception>
 
 #include "app/command_line.h"
-#include "app/current_directory_keeper.h"
 #include "app/config_location.h"
+#include "app/current_directory_keeper.h"
 #include "config/button_reader.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "skin/region_data.h"
 #include "skin/picture_limits.h"
+#include "skin/region_data.h"
 #include "skin/skin_image.h"
 #include "skin/window_shape.h"
 

@@ -1,4 +1,4 @@
-#include "app/make_mask.h"
+#include "authoring/make_mask.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "skin/high_colour_bmp.h"
+#include "skin/region_data.h"
 
 namespace mendrix {
 
@@ -17,17 +18,6 @@ namespace {
 constexpr const char* kUsage = "usage: mendrix --make-mask PICTURE -o FILE.MSK [--key RRGGBB]";
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
 constexpr uint32_t kOpaqueFrom = 128;
-
-void putU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-
-void putRect(std::string& out, const Rect& r) {
-    putU32(out, uint32_t(r.left));
-    putU32(out, uint32_t(r.top));
-    putU32(out, uint32_t(r.right));
-    putU32(out, uint32_t(r.bottom));
-}
 
 std::optional<uint32_t> parseRgbHex(const std::string& text) {
     if (text.size() != 6) return std::nullopt;
@@ -146,28 +136,6 @@ std::vector<Rect> MaskRects(const PicturePixels& picture, std::optional<uint32_t
         if (picture.hasAlpha && (p >> 24) < kOpaqueFrom) return false;
         return !keyRgb || (p & kRgbMask) != *keyRgb;
     });
-}
-
-std::string WriteRegionData(const std::vector<Rect>& rects) {
-    Rect bound;
-    if (!rects.empty()) {
-        bound = rects.front();
-        for (const Rect& r : rects) {
-            bound.left = std::min(bound.left, r.left);
-            bound.top = std::min(bound.top, r.top);
-            bound.right = std::max(bound.right, r.right);
-            bound.bottom = std::max(bound.bottom, r.bottom);
-        }
-    }
-    std::string out;
-    out.reserve(32 + 16 * rects.size());
-    putU32(out, 32);
-    putU32(out, 1);
-    putU32(out, uint32_t(rects.size()));
-    putU32(out, uint32_t(16 * rects.size()));
-    putRect(out, bound);
-    for (const Rect& r : rects) putRect(out, r);
-    return out;
 }
 
 int MakeMaskMain(const std::vector<std::string>& args, PicturePixelsLoader& loader, std::ostream& err) {

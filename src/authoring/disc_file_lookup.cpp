@@ -1,4 +1,4 @@
-#include "app/disc_file_lookup.h"
+#include "authoring/disc_file_lookup.h"
 
 #include <sys/stat.h>
 

@@ -26,11 +26,6 @@ std::vector<Rect> CoverageRects(int32_t width, int32_t height,
 // 128 or more.
 std::vector<Rect> MaskRects(const PicturePixels& picture, std::optional<uint32_t> keyRgb);
 
-// The region data block of these rectangles: the 32-byte header (size 32,
-// type 1, count, array size, bounding box; all zero bounds for no rectangle)
-// and the rectangles, all little-endian 32-bit.
-std::string WriteRegionData(const std::vector<Rect>& rects);
-
 // The command: args are the program's arguments (the --make-mask switch
 // among them), in the form
 //   --make-mask PICTURE -o FILE.MSK [--key RRGGBB]

@@ -1,4 +1,4 @@
-#include "app/key_spelling.h"
+#include "authoring/key_spelling.h"
 
 #include <algorithm>
 

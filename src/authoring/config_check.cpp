@@ -1,17 +1,17 @@
-#include "app/config_check.h"
+#include "authoring/config_check.h"
 
 #include <climits>
 #include <exception>
 #include <filesystem>
 #include <optional>
 
-#include "app/check_report.h"
 #include "app/command_line.h"
-#include "app/current_directory_keeper.h"
 #include "app/config_location.h"
-#include "app/disc_file_lookup.h"
-#include "app/ini_outline.h"
-#include "app/key_spelling.h"
+#include "app/current_directory_keeper.h"
+#include "authoring/check_report.h"
+#include "authoring/disc_file_lookup.h"
+#include "authoring/ini_outline.h"
+#include "authoring/key_spelling.h"
 #include "config/button_reader.h"
 #include "config/colour_names.h"
 #include "config/custom_points.h"

@@ -1,4 +1,4 @@
-#include "app/check_report.h"
+#include "authoring/check_report.h"
 
 #include <algorithm>
 

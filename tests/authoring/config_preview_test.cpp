@@ -1,4 +1,4 @@
-#include "app/config_preview.h"
+#include "authoring/config_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "support/child_process.h"
-#include "support/fixture_disc.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "platform/qt/qt_preview_painter.h"
+#include "support/child_process.h"
+#include "support/fixture_disc.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -154,4 +154,4 @@ TEST_F(PreviewTest, UnwritableOutputFails) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

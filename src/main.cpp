@@ -18,6 +18,7 @@
 #include "authoring/config_preview.h"
 #include "authoring/dump_config.h"
 #include "authoring/make_mask.h"
+#include "authoring/watch_menu.h"
 #include "desktop_platform.h"
 #include "platform/linux/session_bus.h"
 #include "platform/qt/qt_message_filter.h"
@@ -124,5 +125,8 @@ int main(int argc, char** argv) {
         mendrix::DumpConfiguration(platform, args, executableDir(), std::cout);
         return 0;
     }
-    return mendrix::RunMenu(platform, args, executableDir(), [&desktop] { return desktop.app.run(); });
+    const auto eventLoop = [&desktop] { return desktop.app.run(); };
+    if (hasArgument(args, "--watch"))
+        return mendrix::WatchMenu(platform, desktop.fileWatcher, args, executableDir(), eventLoop);
+    return mendrix::RunMenu(platform, args, executableDir(), eventLoop);
 }

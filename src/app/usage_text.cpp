@@ -7,6 +7,7 @@ namespace mendrix {
 // entries.
 const char* const kUsageText =
     "Usage: mendrix [switches] [configuration-file]\n"
+    "  or:  mendrix --watch [switches] [configuration-file]\n"
     "  or:  mendrix --dump-config [switches] [configuration-file]\n"
     "  or:  mendrix --check [switches] [configuration-file]\n"
     "  or:  mendrix --preview [switches] [configuration-file] -o FILE.png\n"
@@ -29,6 +30,9 @@ const char* const kUsageText =
     "              ms, also wait ms milliseconds at the end of loading\n"
     "\n"
     "Tools for disc authors:\n"
+    "  --watch     show the menu and load it again, where it is, whenever the\n"
+    "              configuration file or a file it names changes; ends with\n"
+    "              the menu\n"
     "  --dump-config\n"
     "              print what the configuration loads to, as one JSON object,\n"
     "              without showing a window or playing a sound\n"

@@ -45,6 +45,19 @@ void XMoveRecorder::collect(std::chrono::milliseconds wait) {
     }
 }
 
+unsigned long XMoveRecorder::topLevelOf(unsigned long window) const {
+    Display* d = connection_->display;
+    while (true) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, window, &root, &parent, &children, &count)) return window;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+}
+
 std::vector<XWindowEvent> XMoveRecorder::events(unsigned long window) const {
     std::vector<XWindowEvent> mine;
     std::copy_if(events_.begin(), events_.end(), std::back_inserter(mine),

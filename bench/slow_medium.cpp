@@ -1,8 +1,9 @@
 // A read-only FUSE file system that serves a folder as a slow medium would:
 // no page cache (direct I/O), the folder's files laid out one after another
-// on one track, a read that does not continue where the last one ended pays
-// an access time, and every byte costs its share of a throughput limit. One
-// head: requests are served one at a time, in the order they arrive.
+// on one track in 2048-byte sectors, a read that does not continue in the
+// sector where the last one ended (or the next) pays an access time, and
+// every byte costs its share of a throughput limit. One head: requests are
+// served one at a time, in the order they arrive.
 //
 //   bench-slow-medium [--preset cd24|usb2] [--rate MB/s] [--access ms]
 //                     [--log FILE] SOURCE MOUNTPOINT
@@ -101,7 +102,10 @@ int readOp(const char* path, char* buf, size_t size, off_t offset, fuse_file_inf
     const auto found = medium.start.find(path);
     const long long at = (found == medium.start.end() ? 0 : found->second) + offset;
     std::lock_guard<std::mutex> lock(medium.head);
-    const bool seek = at != medium.headAt;
+    // The drive reads whole sectors: a read that starts in the sector where
+    // the last one ended, or in the next, needs no access.
+    const long long sector = at / kSector, lastSector = (medium.headAt - 1) / kSector;
+    const bool seek = medium.headAt < 0 || sector < lastSector || sector > lastSector + 1;
     const double seconds = (seek ? medium.accessSeconds : 0) + double(n) / medium.bytesPerSecond;
     medium.headAt = at + n;
     medium.busyUntil = std::max(medium.busyUntil, Clock::now()) +

@@ -26,6 +26,9 @@ int serverGone(Display*) {
 XProbe::XProbe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
     XSetIOErrorHandler(serverGone);
     if (!display_) throw std::runtime_error("cannot open display " + display);
+    // Away from every button, so that no hover joins a start.
+    XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, 0, 0);
+    XFlush(display_);
 }
 
 XProbe::~XProbe() { XCloseDisplay(display_); }

@@ -48,6 +48,7 @@ TLoadMenu::~TLoadMenu() = default;
 
 BitmapPtr TLoadMenu::LoadSplashPicture(const std::string& path) {
     try {
+        const auto turn = HoldDiscStream();
         const std::string ext = AsciiLower(ExtractFileExt(path));
         if (ext == ".bmp") return LoadBitmapFile(path, bitmaps_);
         if (ext == ".jpg" || ext == ".jpeg") return bitmaps_.fromPixels(DecodeJpegFile(path));

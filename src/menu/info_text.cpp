@@ -10,12 +10,9 @@
 namespace mendrix {
 
 void ShowInfoText(const TActionButton& button, RichTextBox& box) {
-    if (button.InfoText.empty()) return;
-    if (const auto document = ReadRtf(button.InfoText)) {
-        box.setDocument(*document);
-    } else {
-        box.setPlainText(button.InfoText);
-    }
+    const std::string& text = TextOf(button.InfoText);
+    if (text.empty()) return;
+    box.setText(text, IsRtf(text) ? TextKind::Rtf : TextKind::Plain);
     box.updateNow();
 }
 
@@ -25,11 +22,8 @@ void LoadTextFile(RichTextBox& box, const std::string& name) {
     if (!bytes) throw Error("Cannot open file \"" + name + "\"");
     std::string_view text = *bytes;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (const auto document = ReadRtf(text)) {
-        box.setDocument(*document);
-    } else {
-        box.setPlainText(DecodeDiscText(text));
-    }
+    if (IsRtf(text)) box.setText(text, TextKind::Rtf);
+    else box.setText(DecodeDiscText(text), TextKind::Plain);
 }
 
 }  // namespace mendrix

@@ -516,10 +516,14 @@ private:
 
 }  // namespace
 
-std::optional<RichDocument> ReadRtf(std::string_view bytes) {
+bool IsRtf(std::string_view bytes) {
     const size_t start = bytes.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos || bytes.substr(start, 5) != "{\\rtf") return std::nullopt;
-    return Reader(bytes.substr(start)).read();
+    return start != std::string_view::npos && bytes.substr(start, 5) == "{\\rtf";
+}
+
+std::optional<RichDocument> ReadRtf(std::string_view bytes) {
+    if (!IsRtf(bytes)) return std::nullopt;
+    return Reader(bytes.substr(bytes.find_first_not_of(" \t\r\n"))).read();
 }
 
 }  // namespace mendrix

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/rich_text.h"
+#include "menu/rich_document.h"
 
 namespace mendrix {
+
+// Whether the text starts with "{\rtf" after optional blanks.
+bool IsRtf(std::string_view bytes);
 
 // Nullopt when the text does not start with "{\rtf" after optional blanks,
 // so the caller shows it as plain text. Damaged input never fails: what was

@@ -44,9 +44,10 @@ void InvertedCmykToRgb(const uint8_t* cmyk, uint8_t* rgb, size_t pixels) {
 }
 
 // Everything that must not hold C++ objects across the longjmp lives here;
-// the buffers belong to the caller. Four-colour rows are decoded into
-// `cmykRow`, then turned into RGB.
-int decode(std::FILE* file, PixelBuffer& out, std::vector<uint8_t>& cmykRow) {
+// the buffers belong to the caller. The picture comes from `file`, or from
+// `bytes` when there is none. Four-colour rows are decoded into `cmykRow`,
+// then turned into RGB.
+int decode(std::FILE* file, const std::string& bytes, PixelBuffer& out, std::vector<uint8_t>& cmykRow) {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.base);
@@ -58,7 +59,11 @@ int decode(std::FILE* file, PixelBuffer& out, std::vector<uint8_t>& cmykRow) {
         return code == 0 ? -1 : code;
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
+    if (file) {
+        jpeg_stdio_src(&cinfo, file);
+    } else {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    }
     jpeg_read_header(&cinfo, TRUE);
     cinfo.dct_method = JDCT_FLOAT;
     const bool fourColour = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -96,7 +101,15 @@ PixelBuffer DecodeJpegFile(const std::string& path) {
     if (!file) throw Error(jpegError(JERR_INPUT_EMPTY));
     PixelBuffer pixels;
     std::vector<uint8_t> cmykRow;
-    const int code = decode(file.get(), pixels, cmykRow);
+    const int code = decode(file.get(), {}, pixels, cmykRow);
+    if (code != 0) throw Error(jpegError(code < 0 ? 0 : code));
+    return pixels;
+}
+
+PixelBuffer DecodeJpegBytes(const std::string& bytes) {
+    PixelBuffer pixels;
+    std::vector<uint8_t> cmykRow;
+    const int code = decode(nullptr, bytes, pixels, cmykRow);
     if (code != 0) throw Error(jpegError(code < 0 ? 0 : code));
     return pixels;
 }

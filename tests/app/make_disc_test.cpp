@@ -7,7 +7,7 @@
 
 #include "support/temp_dir.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 
@@ -111,4 +111,4 @@ TEST_F(MakeDisc, RefusesAFolderWithoutConfigurationFile) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

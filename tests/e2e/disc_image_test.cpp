@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "support/x_session.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -23,7 +23,9 @@ TEST(DiscImage, TheMountedDemoImageStartsTheMenuThroughItsAutostartFile) {
     test::TempDir dir;
     const std::filesystem::path image = dir.path() / "demo.iso";
     const auto made = test::runProcess({std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc",
-                                        {MENDRIX_BINARY, std::string(MENDRIX_SOURCE_DIR) + "/demo", image.string()}},
+                                        {MENDRIX_BINARY, std::string(MENDRIX_SOURCE_DIR) + "/demo", image.string()},
+                                        {},
+                                        {}},
                                        120s);
     ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
 
@@ -41,4 +43,4 @@ TEST(DiscImage, TheMountedDemoImageStartsTheMenuThroughItsAutostartFile) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

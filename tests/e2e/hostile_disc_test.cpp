@@ -1,6 +1,7 @@
 // Discs that are damaged, half copied or written to hurt: the menu gives the
 // outcome the user is promised (the normal menu, the error box or the missing
 // file box) and never crashes, hangs or writes anything.
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/fixture_disc.h"
 #include "support/x_session.h"
@@ -20,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-#define SKIP_WITHOUT_X()                                                                     \
-    do {                                                                                     \
-        const std::string missing = XSession::missingTools();                                \
-        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
-    } while (false)
 
 // The menu every fixture starts from: 320 x 240, a CLOSE button at the top
 // left, a button with a description and the text panel below them.
@@ -365,7 +360,7 @@ int pixelsOtherThan(const QImage& image, const QRect& rect, const QColor& colour
 }
 
 TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_X(false);
     const HostileDisc& c = GetParam();
     FixtureDisc disc;
     const fs::path ini = c.make(disc);
@@ -431,7 +426,7 @@ TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, HostileDiscTest, ::testing::ValuesIn(kHostileDiscs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName{});
 
 }  // namespace
 }  // namespace mendrix::test

@@ -10,7 +10,7 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 std::string le(uint32_t v, int bytes) {
@@ -122,4 +122,4 @@ TEST_F(HighColourFiles, SkinShowsFullIntensityChannelsAsFF) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

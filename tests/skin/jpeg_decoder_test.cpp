@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/config_check.h"
 #include "app/current_directory_keeper.h"
+#include "authoring/config_check.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,4 +133,4 @@ TEST_F(JpegFiles, CheckIsSilentAboutFourColourSkins) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

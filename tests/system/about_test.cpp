@@ -1,4 +1,5 @@
 #include "system/about.h"
+#include "system/about_links.h"
 
 // Pointer input goes through the window, as a window system delivers it.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -18,7 +19,7 @@
 #include "platform/qt/system_colours.h"
 #include "support/recording_platform.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 constexpr Colour clWindowText = kSystemColourFlag | 8;
@@ -253,7 +254,7 @@ TEST(AboutCommand, OtherMessagesAreLeftAlone) {
 }
 
 // Notes the window-menu calls in order.
-class RecordingApplication : public testing::StandInApplication {
+class RecordingApplication : public test::StandInApplication {
 public:
     std::vector<std::string> calls;
     std::function<void(AppMessage&, bool&)> hook;
@@ -285,4 +286,4 @@ TEST(AboutEntry, HookIsInPlaceBeforeTheEntryAndSeparator) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

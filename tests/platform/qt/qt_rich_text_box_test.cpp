@@ -1,6 +1,10 @@
 #include "platform/qt/qt_rich_text_box.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QImage>
@@ -13,7 +17,9 @@
 #include "config/action_button.h"
 #include "menu/info_text.h"
 
-namespace mendrix::qt {
+namespace mendrix::test {
+
+using namespace qt;
 namespace {
 
 class QtRichTextBoxTest : public testing::Test {
@@ -105,7 +111,7 @@ TEST_F(QtRichTextBoxTest, ArrowPointerEvenAfterTheMouseMoves) {
 TEST_F(QtRichTextBoxTest, BackgroundAndPlainTextColours) {
     box_.setBackground(rgb(0, 0, 128));
     box_.setTextColour(rgb(0, 200, 0));
-    box_.setPlainText("WWWW\rWWWW");
+    box_.setText("WWWW\rWWWW", TextKind::Plain);
     const QImage image = render();
     EXPECT_EQ(QColor(image.pixel(image.width() - 1, image.height() - 1)), QColor(0, 0, 128));
     EXPECT_GT(count(image, [](QColor c) { return c.green() > 150 && c.red() < 60; }), 20);
@@ -114,7 +120,7 @@ TEST_F(QtRichTextBoxTest, BackgroundAndPlainTextColours) {
 
 TEST_F(QtRichTextBoxTest, PlainTextLineEnds) {
     for (const std::string text : {"a\rb\rc", "a\r\nb\r\nc", "a\nb\nc"}) {
-        box_.setPlainText(text);
+        box_.setText(text, TextKind::Plain);
         EXPECT_EQ(edit()->document()->blockCount(), 3) << text;
     }
 }
@@ -183,7 +189,7 @@ TEST_F(QtRichTextBoxTest, DocumentFormatsReachQt) {
 }
 
 TEST_F(QtRichTextBoxTest, LongLinesWrapAtTheWidth) {
-    box_.setPlainText(std::string(200, 'x') + " " + std::string(10, 'y'));
+    box_.setText(std::string(200, 'x') + " " + std::string(10, 'y'), TextKind::Plain);
     EXPECT_GT(edit()->document()->firstBlock().layout()->lineCount(), 1);
 }
 
@@ -191,9 +197,12 @@ TEST_F(QtRichTextBoxTest, InfoTextOfOneCarriageReturnEmptiesThePanel) {
     box_.setBackground(rgb(255, 255, 255));
     box_.setTextColour(rgb(0, 0, 0));
     ASSERT_GT(darkPixels(render()), 0);  // the designed "Text"
+    std::string empty = (std::filesystem::temp_directory_path() / "empty_info_XXXXXX").string();
+    ::close(mkstemp(empty.data()));
     TActionButton button;
-    button.InfoText = "\r";
+    button.InfoText = std::make_shared<Description>(empty);
     ShowInfoText(button, box_);
+    std::filesystem::remove(empty);
     const QImage image = render();
     EXPECT_EQ(count(image, [](QColor c) { return c != QColor(255, 255, 255); }), 0);
 }
@@ -208,4 +217,4 @@ TEST_F(QtRichTextBoxTest, ReportsTheFocusItReceives) {
 }
 
 }  // namespace
-}  // namespace mendrix::qt
+}  // namespace mendrix::test

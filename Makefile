@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo disc install test test-asan fuzz bench clean
+.PHONY: deps build demo disc install system-root test test-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -17,16 +17,21 @@ demo: build
 	@scripts/run-demo $(BUILD)/mendrix demo/mendrix.ini
 
 disc: build
-	@scripts/make-disc $(BUILD)/mendrix demo $(BUILD)/mendrix-demo.iso
+	@scripts/make-disc -p $(BUILD)/mendrix demo $(BUILD)/mendrix-demo.iso
 
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: build
+# The bare Debian system the disc image is tried on, built once per machine
+# (as root; without root its test is skipped).
+system-root: deps
+	@if [ "$$(id -u)" -eq 0 ]; then tests/support/minimal-root path >/dev/null || echo "warning: no bare system for the disc image test" >&2; fi
+
+test: build system-root
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
+test-asan: deps system-root
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DMENDRIX_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && \

@@ -63,7 +63,7 @@ std::string XSession::missingTools(bool windowManager) {
 
 XSession::XSession() : XSession(Options{}) {}
 
-XSession::XSession(Options options) : withWindowManager_(options.windowManager) {
+XSession::XSession(Options options) : withWindowManager_(options.windowManager), systemRoot_(options.systemRoot) {
     startServer(options);
     if (options.windowManager) startWindowManager();
 }
@@ -77,8 +77,10 @@ void XSession::startServer(const Options& options) {
     // -displayfd lets the server pick a free display itself and print its number
     // once it is ready, which makes parallel sessions safe.
     const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-    server_ = std::make_unique<ChildProcess>(LaunchSpec{
-        "Xvfb", {"-displayfd", "1", "-br", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {}, {}});
+    LaunchSpec server{"Xvfb", {"-displayfd", "1", "-br", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {}, {}};
+    // A bare system has no font files; the server's built-in font serves its window manager.
+    if (!systemRoot_.empty()) server.args.insert(server.args.end(), {"-fp", "built-ins"});
+    server_ = std::make_unique<ChildProcess>(inRoot(server));
     const auto number = poll(10s, [&]() -> std::optional<int> {
         const std::string out = server_->out();
         if (out.find('\n') == std::string::npos) return std::nullopt;
@@ -105,7 +107,10 @@ bool XSession::answers() const {
 }
 
 void XSession::startWindowManager() {
-    windowManager_ = start({"openbox", {"--sm-disable"}, {}, home_.path()});
+    if (systemRoot_.empty())
+        windowManager_ = start({"openbox", {"--sm-disable"}, {}, home_.path()});
+    else
+        windowManager_ = std::make_unique<ChildProcess>(inRoot({"env", {"DISPLAY=" + display_, "evilwm", "-fn", "fixed"}, {}, {}}));
     // A running EWMH window manager names its check window on the root.
     const bool up = poll(10s, [&] {
         const auto r = run({"xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {}, {}}, 5s);
@@ -115,8 +120,15 @@ void XSession::startWindowManager() {
         const std::string why = windowManager_->err();
         windowManager_.reset();
         server_.reset();
-        throw std::runtime_error("openbox did not start on " + display_ + ": " + why);
+        throw std::runtime_error("the window manager did not start on " + display_ + ": " + why);
     }
+}
+
+LaunchSpec XSession::inRoot(LaunchSpec spec) const {
+    if (systemRoot_.empty()) return spec;
+    spec.args.insert(spec.args.begin(), {"run", systemRoot_.string(), "--", spec.program});
+    spec.program = std::string(MENDRIX_SOURCE_DIR) + "/tests/support/minimal-root";
+    return spec;
 }
 
 std::map<std::string, std::string> XSession::environment() const {

@@ -33,6 +33,9 @@ public:
         bool windowManager = false;  // run openbox
         int width = 1024;
         int height = 768;
+        // A minimal system (tests/support/minimal-root) whose own X server and
+        // window manager (evilwm) run the session.
+        std::filesystem::path systemRoot;
     };
 
     // Empty when the tools a session needs are installed; otherwise what is missing,
@@ -96,12 +99,15 @@ private:
     void startWindowManager();
     bool answers() const;
     void xdotool(std::vector<std::string> args) const;
+    // The program as this session runs its server and window manager.
+    LaunchSpec inRoot(LaunchSpec spec) const;
 
     TempDir home_{"mendrix-xsession"};
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
     std::string display_;
     bool withWindowManager_ = false;
+    std::filesystem::path systemRoot_;
 };
 
 }  // namespace mendrix::test

@@ -43,11 +43,12 @@ test-asan: deps system-root
 fuzz: deps
 	scripts/run-fuzz $(or $(SECONDS_PER_TARGET),60)
 
-# Start-up, hover and memory of the menu against minimal programs; ROUNDS=n.
+# Start-up, hover and memory of the menu against minimal programs, on a warm
+# page cache, from slow media and for growing discs; ROUNDS=n, BENCH_ARGS=...
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENDRIX_BENCH=ON -DMENDRIX_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	build-bench/bench/mendrix-bench --rounds $(or $(ROUNDS),7)
+	build-bench/bench/mendrix-bench --rounds $(or $(ROUNDS),7) $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan build-fuzz build-bench

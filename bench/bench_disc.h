@@ -1,5 +1,6 @@
-// The disc that the benchmark runs on: three full-HD photo-like JPEG skins,
-// a splash picture and eight buttons, written into a folder of its own.
+// The discs that the benchmark runs on: three photo-like JPEG skins, a
+// splash picture and buttons, optionally each with its own RTF description
+// and with start, hover and click sounds, written into a folder of its own.
 #pragma once
 
 #include <QColor>
@@ -18,15 +19,24 @@ struct Probe {
     QColor colour;   // the normal skin's pixel there, as decoded
 };
 
+struct DiscSpec {
+    int width = kSkinWidth, height = kSkinHeight;
+    int buttons = 8;
+    bool descriptions = false;  // info/NNN.rtf for each button, and a visible panel
+    bool sounds = false;        // OnLoadSound, SoundOver and SoundClick
+};
+
 struct BenchDisc {
+    DiscSpec spec;
     std::string folder;
     std::string ini;
     std::string normal, over, click;  // the three JPEG skins
     std::vector<QRect> buttons;
+    std::vector<std::string> files;  // every file written, relative to the folder
     std::vector<Probe> probes;
 };
 
 // Draws the pictures and writes the configuration into `folder`, which must exist.
-BenchDisc MakeBenchDisc(const std::string& folder);
+BenchDisc MakeBenchDisc(const std::string& folder, const DiscSpec& spec = {});
 
 }  // namespace mendrix::bench

@@ -2,16 +2,37 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 namespace mendrix::bench {
+
+namespace {
+
+std::mutex groupsLock;
+std::set<pid_t> groups;
+
+void track(pid_t pid, bool live) {
+    std::lock_guard<std::mutex> lock(groupsLock);
+    if (live) groups.insert(pid);
+    else groups.erase(pid);
+}
+
+}  // namespace
+
+void KillAllChildren() {
+    std::lock_guard<std::mutex> lock(groupsLock);
+    for (const pid_t pid : groups) kill(-pid, SIGKILL);
+}
 
 Child::Child(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
              const std::string& errorFile, const std::string& workDir, int keepFd) {
@@ -36,6 +57,11 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
     pid_ = fork();
     if (pid_ == 0) {
         setpgid(0, 0);
+        // The bench blocks these for its signal thread; the child must not.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(devNull, 0);
         dup2(devNull, 1);
         dup2(err, 2);
@@ -49,6 +75,7 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
     close(devNull);
     if (pid_ < 0) throw std::runtime_error("cannot fork");
     setpgid(pid_, pid_);
+    track(pid_, true);
 }
 
 Child::~Child() {
@@ -56,11 +83,13 @@ Child::~Child() {
         kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    track(pid_, false);
 }
 
 bool Child::running() {
     if (reaped_) return false;
     if (waitpid(pid_, nullptr, WNOHANG) == pid_) reaped_ = true;
+    if (reaped_) track(pid_, false);
     return !reaped_;
 }
 
@@ -72,6 +101,7 @@ void Child::stop() {
         kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         reaped_ = true;
+        track(pid_, false);
     }
 }
 

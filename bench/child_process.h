@@ -35,6 +35,9 @@ private:
     Clock::time_point started_;
 };
 
+// SIGKILL to the group of every child not yet reaped.
+void KillAllChildren();
+
 // VmHWM of a living process in kibibytes, -1 when it cannot be read.
 long PeakResidentKiB(pid_t pid);
 

@@ -2,13 +2,33 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "cleanup.h"
+
 namespace mendrix::bench {
 
+namespace {
+
+// Xlib ends the process when this returns.
+int serverGone(Display*) {
+    while (CleaningUp()) pause();
+    std::fprintf(stderr, "mendrix-bench: the X server went away\n");
+    return 0;
+}
+
+}  // namespace
+
 XProbe::XProbe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    XSetIOErrorHandler(serverGone);
     if (!display_) throw std::runtime_error("cannot open display " + display);
+    // Away from every button, so that no hover joins a start.
+    XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, 0, 0);
+    XFlush(display_);
 }
 
 XProbe::~XProbe() { XCloseDisplay(display_); }

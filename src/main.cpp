@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/config_check.h"
-#include "app/config_preview.h"
 #include "app/early_skin_decode.h"
-#include "app/make_mask.h"
 #include "app/program.h"
+#include "authoring/config_check.h"
+#include "authoring/config_preview.h"
+#include "authoring/dump_config.h"
+#include "authoring/make_mask.h"
 #include "desktop_platform.h"
 #include "platform/linux/session_bus.h"
 #include "platform/qt/qt_picture_pixels.h"
 #include "platform/qt/qt_preview_painter.h"
+#include "version.h"
 
 namespace {
 
@@ -91,16 +93,20 @@ bool localDisplayReachable(const std::string& display) {
     return connects(true) || connects(false);
 }
 
-// The menu places and moves its own window, which Wayland does not allow:
-// prefer XWayland. Returns false when there is no display at all.
-bool chooseDisplayPlatform() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true;
+// The menu places and moves its own window, which Wayland does not allow, so
+// it always runs on X11, on a Wayland desktop through XWayland. Empty when
+// that display is there; otherwise why not, for one line on standard error.
+std::string chooseDisplayPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM")) return {};
     const char* display = std::getenv("DISPLAY");
     if (display && *display) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return localDisplayReachable(display);
+        if (localDisplayReachable(display)) return {};
+        return "no display to show the menu on (the X server of DISPLAY is not running)";
     }
-    return std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return "the menu needs an X11 display (XWayland); DISPLAY is not set";
+    return "no display to show the menu on (DISPLAY is not set)";
 }
 
 }  // namespace
@@ -124,8 +130,8 @@ int main(int argc, char** argv) {
     const bool preview = hasArgument(args, "--preview");
     if (dump || check || preview) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else if (!chooseDisplayPlatform()) {
-        std::cerr << "mendrix: no display to show the menu on (DISPLAY is not set or the X server is not running)\n";
+    } else if (const std::string missing = chooseDisplayPlatform(); !missing.empty()) {
+        std::cerr << "mendrix: " << missing << "\n";
         return 2;
     }
 

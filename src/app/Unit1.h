@@ -10,9 +10,12 @@
 #include "app/command_line.h"
 #include "app/config_location.h"
 #include "config/action_button.h"
+#include "config/description_reader.h"
 #include "config/menu_settings.h"
 #include "config/shape_points.h"
 #include "config/text_info.h"
+#include "menu/pointer_tracker.h"
+#include "menu/pointer_view.h"
 #include "platform/platform.h"
 
 namespace mendrix {
@@ -20,7 +23,7 @@ namespace mendrix {
 class TLoadMenu;
 class SkinPrefetch;
 
-class TMainForm : public WindowEvents {
+class TMainForm : public WindowEvents, private PointerView {
 public:
     // `args` are the program's arguments from the first on; `executableDir`
     // is where the default mendrix.ini is looked for.
@@ -72,11 +75,8 @@ public:
     BitmapPtr NormalImage;
 
     std::string BaseCaption;
-    uint8_t HotButton = kNoButton;
-    bool OverButton = false;
-    Rect HotRect;
-    bool Dragging = false;
-    Point DragOrigin;
+    // HotButton, OverButton, HotRect, Dragging, DragOrigin.
+    PointerTracker Pointer{TrackedMenu{ButtonTable, ButtonCount, MenuSettings, BaseCaption, Busy}, *this};
 
 private:
     void RunLoadingStages();
@@ -86,17 +86,26 @@ private:
     void FinishLoading();
     void FailMissingFile(const std::string& caption, const std::string& fileName);
     void ReportProgress(const std::string& text, int percent);
-    void PlayHoverSound(const TActionButton& button);
-    void PlayClickSound(const TActionButton& button);
     void PlaySoundName(const std::string& name);
-    void PerformHotButtonActions();
-    void SendMoveToCentre(uint8_t index);
+
+    // PointerView: what the tracker does to the window and the run.
+    Point windowPosition() const override;
+    void moveWindow(Point topLeft) override;
+    void paintSkin(Skin skin, const Rect& r) override;
+    void restoreRect(const Rect& r) override;
+    void setCaption(const std::string& utf8) override;
+    void setPictureCursor(Cursor cursor) override;
+    void playHoverSound(const TActionButton& button) override;
+    void playClickSound(const TActionButton& button) override;
+    void showDescription(const TActionButton& button) override;
+    void performActions(const TActionButton& button) override;
 
     Platform& platform_;
     std::vector<std::string> args_;
     std::string executableDir_;
     std::unique_ptr<MenuWindow> window_;
     std::unique_ptr<TLoadMenu> loadMenu_;
+    DescriptionReader descriptions_;
     bool terminationRequested_ = false;
 };
 

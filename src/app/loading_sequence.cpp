@@ -43,6 +43,8 @@ void TMainForm::FormCreate() {
         LoadError = ErrorBoxText(e.what());
         platform_.app.showError(e.what());
     }
+    // Off the path to the first frame; a hover that comes first reads its own.
+    descriptions_.Start(ButtonTable, ButtonCount, [] { TraceStage("(every description read)"); });
 }
 
 void TMainForm::RunLoadingStages() {
@@ -108,7 +110,10 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
 
     s.SimpleEsc = ini.ReadBool("main", "SimpleEsc", s.SimpleEsc);
     const std::string icon = ini.ReadString("main", "IconFile", "");
-    if (RegularFileExists(icon)) platform_.app.setIcon(ResolvePath(icon));
+    if (RegularFileExists(icon)) {
+        const auto turn = HoldDiscStream();
+        platform_.app.setIcon(ResolvePath(icon));
+    }
 
     auto existingOrEmpty = [](std::string name) { return RegularFileExists(name) ? name : std::string(); };
     s.SoundOver = existingOrEmpty(ini.ReadString("main", "SoundOver", ""));
@@ -123,7 +128,10 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
     s.ScrollEndSpeed = ini.ReadInteger("main", "ScrollEndSpeed", s.ScrollEndSpeed);
 
     const std::string startSound = ini.ReadString("main", "OnLoadSound", "");
-    if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
+    if (SoundsEnabled && RegularFileExists(startSound)) {
+        const auto turn = HoldDiscStream();
+        platform_.sound.play(startSound);
+    }
 }
 
 void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target,
@@ -169,9 +177,9 @@ void TMainForm::SetUpTextPanel(const TIniFile& ini) {
 }
 
 void TMainForm::FinishLoading() {
-    HotRect = Rect{0, 0, MenuSettings.SizeX, MenuSettings.SizeY};
+    Pointer.HotRect = Rect{0, 0, MenuSettings.SizeX, MenuSettings.SizeY};
     window_->setNormalPicture(NormalImage);
-    window_->restoreRect(HotRect);
+    window_->restoreRect(Pointer.HotRect);
 
     platform_.app.setTitle(SoundsEnabled ? MenuSettings.Program : "MUTE: " + MenuSettings.Program);
     BaseCaption = MenuSettings.Company + " " + MenuSettings.Program;

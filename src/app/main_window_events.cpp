@@ -1,7 +1,6 @@
 // The menu window's activation, closing, focus, hook and removal handlers.
 #include "app/Unit1.h"
 #include "app/splash.h"
-#include "menu/actions.h"
 #include "menu/shell_launch.h"
 #include "skin/slide.h"
 #include "system/about.h"
@@ -34,17 +33,5 @@ void TMainForm::WMDeviceChange() {
 }
 
 void TMainForm::ShellOpen(const std::string& target) { mendrix::ShellOpen(platform_.desktop, target); }
-
-void TMainForm::PerformHotButtonActions() {
-    ActionEnvironment env{platform_.desktop,
-                          platform_.drives,
-                          platform_.app,
-                          MenuSettings,
-                          Location.RunningFromCD,
-                          Location.DiscDrive,
-                          [this] { window_->close(); },
-                          Busy};
-    PerformActions(ButtonTable[HotButton], env);
-}
 
 }  // namespace mendrix

@@ -1,8 +1,7 @@
-// The program entry: the menu's run, and the --dump-config run.
+// The program entry: the menu's run.
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,5 @@ namespace mendrix {
 // missing skin picture ended the program.
 int RunMenu(Platform& platform, const std::vector<std::string>& args, const std::string& executableDir,
             const std::function<int()>& eventLoop);
-
-// Runs the loading sequence without showing or playing anything and prints
-// what it read as one JSON object.
-void DumpConfiguration(Platform& platform, const std::vector<std::string>& args,
-                       const std::string& executableDir, std::ostream& out);
 
 }  // namespace mendrix

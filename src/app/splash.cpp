@@ -7,6 +7,7 @@
 #include "config/value_conversion.h"
 #include "platform/file_system.h"
 #include "skin/jpeg_decoder.h"
+#include "skin/skin_image.h"
 
 namespace mendrix {
 
@@ -47,8 +48,9 @@ TLoadMenu::~TLoadMenu() = default;
 
 BitmapPtr TLoadMenu::LoadSplashPicture(const std::string& path) {
     try {
+        const auto turn = HoldDiscStream();
         const std::string ext = AsciiLower(ExtractFileExt(path));
-        if (ext == ".bmp") return bitmaps_.loadBmp(path);
+        if (ext == ".bmp") return LoadBitmapFile(path, bitmaps_);
         if (ext == ".jpg" || ext == ".jpeg") return bitmaps_.fromPixels(DecodeJpegFile(path));
         if (ext == ".ico") return bitmaps_.loadIcon(path);
     } catch (const std::exception&) {

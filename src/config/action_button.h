@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/description.h"
 #include "platform/types.h"
 
 namespace mendrix {
@@ -25,7 +26,7 @@ struct TActionButton {
     std::string SoundClick;      // at most 200
     std::string UnAssExt;        // at most 200
     std::string OnNotFound;      // at most 200
-    std::string InfoText;        // the LoadInfo lines, each followed by a CR
+    DescriptionPtr InfoText;     // the LoadInfo file, shared; null when there was none
 };
 
 constexpr int kButtonSlots = 101;

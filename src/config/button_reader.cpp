@@ -1,6 +1,5 @@
 #include "config/button_reader.h"
 
-#include "config/load_info.h"
 #include "config/text_encoding.h"
 
 namespace mendrix {
@@ -23,6 +22,7 @@ std::string ApplyDriveRule(const std::string& value, const std::string& discDriv
 void ReadButtons(const TIniFile& ini, const std::string& discDrive, TButtonTable& table,
                  uint8_t& buttonCount) {
     int highest = 0;
+    DescriptionStore descriptions;
     for (int i = 0; i < kButtonSlots; ++i) {
         const std::string section = "Button#" + std::to_string(i);
         const auto text = [&](const char* key, size_t capacity) {
@@ -39,7 +39,7 @@ void ReadButtons(const TIniFile& ini, const std::string& discDrive, TButtonTable
         b.Width = ini.ReadInteger(section, "Width", 0);
         b.Name = text("Name", kNameCapacity);
         b.Params = ApplyDriveRule(text("Params", kTextCapacity), discDrive);
-        b.InfoText = ReadLoadInfo(ini.ReadString(section, "LoadInfo", ""));
+        b.InfoText = descriptions.Find(ini.ReadString(section, "LoadInfo", ""));
         if (b.Action.find("RUN") != std::string::npos) {
             b.ShellRunAction = text("ShellRunAction", kTextCapacity);
             b.ShellRunParams = text("ShellRunParams", kTextCapacity);

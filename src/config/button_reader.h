@@ -16,7 +16,8 @@ std::string ApplyDriveRule(const std::string& value, const std::string& discDriv
 
 // Fills every entry of the table (undefined ones are reset) and sets
 // buttonCount to one more than the highest defined index, 1 when none is.
-// LoadInfo files are read relative to the current directory.
+// LoadInfo files are found relative to the current directory; their content
+// is read when first asked for, and buttons naming one file share it.
 void ReadButtons(const TIniFile& ini, const std::string& discDrive, TButtonTable& table,
                  uint8_t& buttonCount);
 

@@ -10,11 +10,12 @@
 namespace mendrix {
 
 void ShowInfoText(const TActionButton& button, RichTextBox& box) {
-    if (button.InfoText.empty()) return;
-    if (const auto document = ReadRtf(button.InfoText)) {
+    const std::string& text = TextOf(button.InfoText);
+    if (text.empty()) return;
+    if (const auto document = ReadRtf(text)) {
         box.setDocument(*document);
     } else {
-        box.setPlainText(button.InfoText);
+        box.setPlainText(text);
     }
     box.updateNow();
 }

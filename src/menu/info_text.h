@@ -13,8 +13,8 @@ namespace mendrix {
 constexpr size_t kMaxTextFileBytes = 1u << 20;
 
 // Replaces the panel's content with the button's InfoText, formatted when it
-// is Rich Text Format, and redraws the panel at once. An empty InfoText
-// leaves the panel as it is.
+// is Rich Text Format, and redraws the panel at once; a text not read yet is
+// read now. An empty InfoText leaves the panel as it is.
 void ShowInfoText(const TActionButton& button, RichTextBox& box);
 
 // Shows the file, formatted when it is Rich Text Format and as UTF-8 or

@@ -1,5 +1,5 @@
-// The keys of the menu window, replayed as pointer events at button centres.
-#include "app/Unit1.h"
+// Keys replayed as pointer events at button centres.
+#include "menu/pointer_tracker.h"
 
 namespace mendrix {
 
@@ -9,46 +9,36 @@ Point ButtonCentre(const TActionButton& b) { return Point{b.Left + b.Width / 2, 
 
 }  // namespace
 
-void TMainForm::SendMoveToCentre(uint8_t index) {
-    const Point c = ButtonCentre(ButtonTable[index]);
-    ImageMouseMove(ShiftState{}, c.x, c.y);
-}
+void PointerTracker::moveToCentre(uint8_t index) { mouseMove(ShiftState{}, ButtonCentre(menu_.buttons[index])); }
 
-void TMainForm::FormKeyDown(int key, ShiftState shift) {
+bool PointerTracker::stepKey(int key) {
     const int start = HotButton == kNoButton ? 0 : HotButton;
-    const int count = ButtonCount;
+    const int count = menu_.buttonCount;
     // Stepping skips indices that hold no button, so a gap in the numbering
     // never strands a keyboard user.
     auto step = [&](int from, int direction) -> int {
         for (int n = 1; n <= count; ++n) {
             const int i = ((from + direction * n) % count + count) % count;
-            if (ButtonTable[i].Defined) return i;
+            if (menu_.buttons[i].Defined) return i;
         }
         return -1;
     };
     switch (key) {
-        case vk::X:
-            SoundsEnabled = !SoundsEnabled;
-            platform_.app.setTitle(SoundsEnabled ? BaseCaption : "MUTE: " + BaseCaption);
-            break;
         case vk::Down:
             if (count > 0)
-                if (const int i = step(start, +1); i >= 0) SendMoveToCentre(uint8_t(i));
-            break;
+                if (const int i = step(start, +1); i >= 0) moveToCentre(uint8_t(i));
+            return true;
         case vk::Up:
             if (count > 0)
-                if (const int i = step(start == 0 ? count : start, -1); i >= 0) SendMoveToCentre(uint8_t(i));
-            break;
+                if (const int i = step(start == 0 ? count : start, -1); i >= 0) moveToCentre(uint8_t(i));
+            return true;
         case vk::Return: {
-            const Point c = ButtonCentre(ButtonTable[start]);
-            ImageMouseDown(MouseButton::Left, ShiftState{}, c.x, c.y);
-            ImageMouseUp(MouseButton::Left, ShiftState{}, c.x, c.y);
-            break;
+            const Point c = ButtonCentre(menu_.buttons[start]);
+            mouseDown(c);
+            mouseUp();
+            return true;
         }
-        case vk::Escape:
-            if (shift.shift != MenuSettings.SimpleEsc) platform_.app.minimize();
-            break;
-        default: break;
+        default: return false;
     }
 }
 

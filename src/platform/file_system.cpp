@@ -145,8 +145,14 @@ bool SetCurrentDirectory(const std::string& path) {
     return !path.empty() && ::chdir(ResolvePath(path).c_str()) == 0;
 }
 
+std::unique_lock<std::recursive_mutex> HoldDiscStream() {
+    static std::recursive_mutex stream;
+    return std::unique_lock<std::recursive_mutex>(stream);
+}
+
 std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) {
     if (name.empty()) return std::nullopt;
+    const auto turn = HoldDiscStream();
     // Non-blocking, and the type tested on the open file: a FIFO or device
     // put in place after a check could otherwise hang the reader.
     const int fd = ::open(ResolvePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -156,18 +162,22 @@ std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) 
         ::close(fd);
         return std::nullopt;
     }
-    std::string bytes;
-    char chunk[65536];
-    while (bytes.size() < limit) {
-        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
+    // One large request where the size is known: on a slow medium every
+    // request costs a round trip. One byte more sees a file that grew.
+    std::string bytes(std::min(limit, size_t(st.st_size) + 1), '\0');
+    size_t have = 0;
+    while (have < limit) {
+        if (have == bytes.size()) bytes.resize(std::min(limit, have * 2 + 65536));
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.append(chunk, size_t(n));
+        have += size_t(n);
     }
+    bytes.resize(have);
     ::close(fd);
     return bytes;
 }

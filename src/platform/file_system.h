@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,13 @@ std::string CurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);
 
 // At most `limit` bytes of a regular file; nullopt when it cannot be read.
+// The file is read whole while HoldDiscStream is held.
 std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit);
+
+// Whole-file reads on several threads take turns with this, one file at a
+// time: an optical drive serving two streams at once seeks between them on
+// every chunk. Hold it around a read done elsewhere (a picture or a sound
+// read by the platform); a thread may hold it again while it holds it.
+std::unique_lock<std::recursive_mutex> HoldDiscStream();
 
 }  // namespace mendrix

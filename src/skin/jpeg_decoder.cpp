@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -33,8 +34,20 @@ struct FileCloser {
 
 std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
 
-// Everything that must not hold C++ objects across the longjmp lives here.
-int decode(std::FILE* file, PixelBuffer& out) {
+// Adobe's writers store CMYK inverted (255 is no ink); djpeg and the common
+// viewers take each colour as its inverted ink scaled by the inverted black.
+void InvertedCmykToRgb(const uint8_t* cmyk, uint8_t* rgb, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, cmyk += 4, rgb += 3) {
+        const unsigned black = cmyk[3];
+        for (int c = 0; c < 3; ++c) rgb[c] = uint8_t((cmyk[c] * black + 127) / 255);
+    }
+}
+
+// Everything that must not hold C++ objects across the longjmp lives here;
+// the buffers belong to the caller. The picture comes from `file`, or from
+// `bytes` when there is none. Four-colour rows are decoded into `cmykRow`,
+// then turned into RGB.
+int decode(std::FILE* file, const std::string& bytes, PixelBuffer& out, std::vector<uint8_t>& cmykRow) {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.base);
@@ -46,14 +59,20 @@ int decode(std::FILE* file, PixelBuffer& out) {
         return code == 0 ? -1 : code;
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
+    if (file) {
+        jpeg_stdio_src(&cinfo, file);
+    } else {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    }
     jpeg_read_header(&cinfo, TRUE);
     cinfo.dct_method = JDCT_FLOAT;
-    if (cinfo.jpeg_color_space != JCS_GRAYSCALE) cinfo.out_color_space = JCS_RGB;
+    const bool fourColour = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    if (fourColour) cinfo.out_color_space = JCS_CMYK;
+    else if (cinfo.jpeg_color_space != JCS_GRAYSCALE) cinfo.out_color_space = JCS_RGB;
     jpeg_calc_output_dimensions(&cinfo);
-    const int channels = cinfo.out_color_components;
+    const int channels = fourColour ? 3 : cinfo.out_color_components;
     if (!PictureSizeAllowed(cinfo.output_width, cinfo.output_height, channels == 1 ? 1 : 3) ||
-        (channels != 1 && channels != 3)) {
+        (channels != 1 && channels != 3) || (fourColour && cinfo.out_color_components != 4)) {
         jpeg_destroy_decompress(&cinfo);
         return JERR_IMAGE_TOO_BIG;
     }
@@ -61,11 +80,14 @@ int decode(std::FILE* file, PixelBuffer& out) {
     out.height = int32_t(cinfo.output_height);
     out.channels = channels;
     out.data.resize(size_t(out.width) * out.height * channels);
+    cmykRow.resize(fourColour ? size_t(out.width) * 4 : 0);
     jpeg_start_decompress(&cinfo);
     const size_t stride = size_t(out.width) * channels;
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = out.data.data() + stride * cinfo.output_scanline;
+        uint8_t* target = out.data.data() + stride * cinfo.output_scanline;
+        JSAMPROW row = fourColour ? cmykRow.data() : target;
         jpeg_read_scanlines(&cinfo, &row, 1);
+        if (fourColour) InvertedCmykToRgb(cmykRow.data(), target, size_t(out.width));
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -78,7 +100,16 @@ PixelBuffer DecodeJpegFile(const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) throw Error(jpegError(JERR_INPUT_EMPTY));
     PixelBuffer pixels;
-    const int code = decode(file.get(), pixels);
+    std::vector<uint8_t> cmykRow;
+    const int code = decode(file.get(), {}, pixels, cmykRow);
+    if (code != 0) throw Error(jpegError(code < 0 ? 0 : code));
+    return pixels;
+}
+
+PixelBuffer DecodeJpegBytes(const std::string& bytes) {
+    PixelBuffer pixels;
+    std::vector<uint8_t> cmykRow;
+    const int code = decode(nullptr, bytes, pixels, cmykRow);
     if (code != 0) throw Error(jpegError(code < 0 ? 0 : code));
     return pixels;
 }

@@ -11,4 +11,7 @@ namespace mendrix {
 // is damaged or cannot be read, and for a picture beyond the size limits.
 PixelBuffer DecodeJpegFile(const std::string& path);
 
+// The same for a whole file already in memory: the same pixels and errors.
+PixelBuffer DecodeJpegBytes(const std::string& bytes);
+
 }  // namespace mendrix

@@ -1,5 +1,6 @@
 #include "skin/region_data.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace mendrix {
@@ -25,6 +26,17 @@ int32_t coordinateAt(std::string_view bytes, size_t offset) {
     return v < -kCoordinateLimit ? -kCoordinateLimit : v > kCoordinateLimit ? kCoordinateLimit : v;
 }
 
+void putU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+void putRect(std::string& out, const Rect& r) {
+    putU32(out, uint32_t(r.left));
+    putU32(out, uint32_t(r.top));
+    putU32(out, uint32_t(r.right));
+    putU32(out, uint32_t(r.bottom));
+}
+
 }  // namespace
 
 std::optional<std::vector<Rect>> ParseRegionData(std::string_view bytes) {
@@ -42,6 +54,28 @@ std::optional<std::vector<Rect>> ParseRegionData(std::string_view bytes) {
         if (r.right > r.left && r.bottom > r.top) rects.push_back(r);
     }
     return rects;
+}
+
+std::string WriteRegionData(const std::vector<Rect>& rects) {
+    Rect bound;
+    if (!rects.empty()) {
+        bound = rects.front();
+        for (const Rect& r : rects) {
+            bound.left = std::min(bound.left, r.left);
+            bound.top = std::min(bound.top, r.top);
+            bound.right = std::max(bound.right, r.right);
+            bound.bottom = std::max(bound.bottom, r.bottom);
+        }
+    }
+    std::string out;
+    out.reserve(32 + 16 * rects.size());
+    putU32(out, 32);
+    putU32(out, 1);
+    putU32(out, uint32_t(rects.size()));
+    putU32(out, uint32_t(16 * rects.size()));
+    putRect(out, bound);
+    for (const Rect& r : rects) putRect(out, r);
+    return out;
 }
 
 }  // namespace mendrix

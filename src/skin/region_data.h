@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,10 @@ namespace mendrix {
 // ignored, as are the array size and the bounds. Coordinates are clamped
 // to +-2^29 pixels.
 std::optional<std::vector<Rect>> ParseRegionData(std::string_view bytes);
+
+// The region data block of these rectangles: the 32-byte header (size 32,
+// type 1, count, array size, bounding box; all zero bounds for no rectangle)
+// and the rectangles, all little-endian 32-bit.
+std::string WriteRegionData(const std::vector<Rect>& rects);
 
 }  // namespace mendrix

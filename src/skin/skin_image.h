@@ -15,4 +15,9 @@ std::string PictureExtension(const std::string& name);
 // name is read as a Windows bitmap. The readers' errors pass through.
 BitmapPtr LoadSkinImage(const std::string& name, BitmapLoader& bitmaps);
 
+// A Windows bitmap file: 16-bit pictures are decoded here (their alpha
+// dropped, as a bitmap copy ignores it), all others by the platform's reader.
+// Throws Error("Bitmap image is not valid") when the file cannot be read.
+BitmapPtr LoadBitmapFile(const std::string& path, BitmapLoader& bitmaps);
+
 }  // namespace mendrix

@@ -8,12 +8,13 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
+#include "version.h"
 
 namespace mendrix {
 
 constexpr uint32_t AboutCommand = 1425;
 inline constexpr char AboutEntryText[] = "About Qel Mendrix";
-inline constexpr char VersionText[] = "v1.4.2.1";
+inline constexpr char VersionText[] = "v" MENDRIX_VERSION;
 
 using ShellOpenFn = std::function<void(const std::string&)>;
 

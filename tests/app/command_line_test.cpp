@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 struct Parsed {
@@ -92,4 +92,4 @@ TEST(CommandLine, ABadHoldTimeThrowsWithTheUpperCasedValue) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -10,10 +10,10 @@
 #include "platform/file_system.h"
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 // Stands for the mount table: the longest listed mount point that holds the
 // path answers.
@@ -118,4 +118,4 @@ TEST(ConfigLocation, AMissingFolderLeavesTheCurrentDirectory) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -4,11 +4,11 @@
 
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 TEST(EarlySkinDecode, IsHandedOverOnceAndBadArgumentsStartNothing) {
-    testing::ScratchFolder disc;
+    test::ScratchFolder disc;
     const std::string ini = disc.write("menu.ini", "[main]\nbackground=absent.jpg\n");
 
     StartEarlySkinDecode({"-M", ini}, "/nonexistent");
@@ -21,4 +21,4 @@ TEST(EarlySkinDecode, IsHandedOverOnceAndBadArgumentsStartNothing) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -8,7 +8,7 @@
 
 #include "support/temp_dir.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,4 +195,4 @@ TEST_F(Autostart, WithoutAnyProgramItSaysSoInOneLineOnTheDesktop) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

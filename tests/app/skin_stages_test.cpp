@@ -11,7 +11,7 @@
 #include "support/recording_platform.h"
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 std::string jpegBytes(int width, int height) {
@@ -31,21 +31,21 @@ std::string damagedJpeg() {
 }
 
 // The recording menu window, with a real loading screen that -X keeps hidden.
-class UiWithLoadingScreen : public testing::RecordingUi {
+class UiWithLoadingScreen : public test::RecordingUi {
 public:
     using RecordingUi::RecordingUi;
     std::unique_ptr<LoadingWindow> createLoadingWindow() override { return std::make_unique<qt::QtLoadingWindow>(); }
 };
 
 struct Loaded {
-    testing::RecordingPlatform p;
+    test::RecordingPlatform p;
     UiWithLoadingScreen ui{p.log};
     Platform platform{p.app, ui, p.bitmaps, p.desktop, p.drives, p.sound, p.sound};
     std::unique_ptr<TMainForm> form;
     std::vector<std::string> reports;  // message boxes and error boxes, in order
 };
 
-void load(Loaded& run, const testing::ScratchFolder& disc,
+void load(Loaded& run, const test::ScratchFolder& disc,
           const std::string& skins = "background=normal.jpg\nbackover=over.jpg\nbackclick=click.jpg\n") {
     const std::string ini = disc.write("menu.ini", "[main]\n" + skins);
     run.form = std::make_unique<TMainForm>(run.platform, std::vector<std::string>{"-X", ini}, "/");
@@ -57,7 +57,7 @@ void load(Loaded& run, const testing::ScratchFolder& disc,
 }
 
 TEST(SkinStages, EachStageTakesItsOwnPicture) {
-    testing::ScratchFolder disc;
+    test::ScratchFolder disc;
     disc.write("normal.jpg", jpegBytes(30, 20));
     disc.write("over.jpg", jpegBytes(31, 21));
     disc.write("click.jpg", jpegBytes(32, 22));
@@ -94,7 +94,7 @@ TEST(SkinStages, FailuresAreReportedInStageOrderAndADecodeErrorStopsAtItsStage) 
          {"box OVER Background file not Found"}, true},
     };
     for (const Case& c : cases) {
-        testing::ScratchFolder disc;
+        test::ScratchFolder disc;
         for (const auto& [name, bytes] : c.files) disc.write(name, bytes);
         Loaded run;
         load(run, disc);
@@ -104,4 +104,4 @@ TEST(SkinStages, FailuresAreReportedInStageOrderAndADecodeErrorStopsAtItsStage) 
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

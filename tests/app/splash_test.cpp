@@ -12,7 +12,7 @@
 #include "platform/qt/qt_loading_window.h"
 #include "support/recording_platform.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 constexpr Colour kYellow = 0x00FFFF;
@@ -24,7 +24,7 @@ struct Box {
 };
 
 // Records the boxes it is asked to show; the screen is 1024 x 768.
-class RecordingApplication : public testing::StandInApplication {
+class RecordingApplication : public test::StandInApplication {
 public:
     std::vector<Box> boxes;
 
@@ -205,4 +205,4 @@ TEST_F(LoadingScreen, HiddenByFailureReleasedOnlyOnce) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

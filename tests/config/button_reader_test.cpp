@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+
+#include "config/description_reader.h"
+
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 struct ReadResult {
     TButtonTable table;
@@ -74,7 +80,7 @@ TEST(ButtonReader, ReadsADefinedButton) {
     EXPECT_EQ(b.Width, 0);
     EXPECT_EQ(b.Name, "Install the demo");
     EXPECT_EQ(b.Params, "/media/cdrom\\setup\\install.exe");
-    EXPECT_EQ(b.InfoText, "Installs\rthe demo\r");
+    EXPECT_EQ(TextOf(b.InfoText), "Installs\rthe demo\r");
     EXPECT_EQ(b.ShellRunAction, "open");
     EXPECT_EQ(b.ShellRunParams, "/quiet");
     EXPECT_EQ(b.ShellRunPath, "/media/cdrom\\setup");
@@ -82,6 +88,50 @@ TEST(ButtonReader, ReadsADefinedButton) {
     EXPECT_EQ(b.SoundClick, "snd\\click.wav");
     EXPECT_EQ(b.UnAssExt, "viewer.exe");
     EXPECT_EQ(b.OnNotFound, "missing.exe");
+}
+
+TEST(ButtonReader, OneDescriptionPerFileReadWhenFirstAskedFor) {
+    ScratchFolder folder;
+    folder.write("info/Shared.rtf", "before\n");
+    folder.write("info/own.txt", "own\n");
+    std::string ini;
+    for (int i = 0; i < kButtonSlots; ++i)
+        ini += "[Button#" + std::to_string(i) + "]\nAction=CLOSE\nLoadInfo=" +
+               (i == 5 ? "info\\own.txt" : i % 2 ? "INFO\\shared.RTF" : "info/../info/Shared.rtf") + "\n";
+    const ReadResult r = readButtons(folder, ini);
+    ASSERT_NE(r.table[0].InfoText, nullptr);
+    for (int i = 0; i < kButtonSlots; ++i) {
+        if (i == 5) continue;
+        EXPECT_EQ(r.table[i].InfoText, r.table[0].InfoText) << "button " << i;
+    }
+    EXPECT_NE(r.table[5].InfoText, r.table[0].InfoText);
+    // Nothing was read at load: the text is the file's when first shown.
+    folder.write("info/Shared.rtf", "after\n");
+    EXPECT_EQ(TextOf(r.table[1].InfoText), "after\r");
+    folder.write("info/Shared.rtf", "later\n");
+    EXPECT_EQ(TextOf(r.table[2].InfoText), "after\r");
+    EXPECT_EQ(TextOf(r.table[5].InfoText), "own\r");
+}
+
+TEST(ButtonReader, DescriptionsReadInTheBackgroundStayWhenTheirFilesGo) {
+    ScratchFolder folder;
+    folder.write("a.txt", "alpha\n");
+    folder.write("b.txt", "beta\n");
+    const ReadResult r = readButtons(folder,
+        "[Button#0]\nAction=CLOSE\nLoadInfo=a.txt\n[Button#1]\nAction=MIN\n"
+        "[Button#2]\nAction=CLOSE\nLoadInfo=b.txt\n[Button#3]\nAction=CLOSE\nLoadInfo=a.txt\n");
+    std::promise<void> done;
+    {
+        DescriptionReader reader;
+        reader.Start(r.table, r.count, [&done] { done.set_value(); });
+        ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    }
+    std::filesystem::remove(folder.path() + "/a.txt");
+    std::filesystem::remove(folder.path() + "/b.txt");
+    EXPECT_EQ(TextOf(r.table[0].InfoText), "alpha\r");
+    EXPECT_EQ(TextOf(r.table[1].InfoText), "");
+    EXPECT_EQ(TextOf(r.table[2].InfoText), "beta\r");
+    EXPECT_EQ(TextOf(r.table[3].InfoText), "alpha\r");
 }
 
 TEST(ButtonReader, DefaultsOfADefinedButtonAndNothingOfAnUndefinedOne) {
@@ -94,13 +144,13 @@ TEST(ButtonReader, DefaultsOfADefinedButtonAndNothingOfAnUndefinedOne) {
     EXPECT_EQ(b.Top, -1);
     EXPECT_EQ(b.Height, 0);
     EXPECT_EQ(b.Width, 0);
-    EXPECT_EQ(b.InfoText, "");
+    EXPECT_EQ(b.InfoText, nullptr);
     EXPECT_EQ(b.Params, "");  // an empty value gets no drive in front
     const TActionButton& ghost = r.table[1];
     EXPECT_FALSE(ghost.Defined);
     EXPECT_EQ(ghost.Name, "");
     EXPECT_EQ(ghost.Left, 0);
-    EXPECT_EQ(ghost.InfoText, "");
+    EXPECT_EQ(ghost.InfoText, nullptr);
     EXPECT_EQ(ghost.Params, "");
 }
 
@@ -175,4 +225,4 @@ TEST(ButtonReader, DriveRule) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

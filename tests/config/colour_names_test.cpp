@@ -4,7 +4,7 @@
 
 #include "platform/error.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 TEST(ColourNames, TurnsTextsIntoColours) {
@@ -45,4 +45,4 @@ TEST(ColourNames, RejectsOtherTextsWithTheConversionMessage) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

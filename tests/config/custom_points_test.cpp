@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 TEST(CustomPoints, StopsAtTheTerminatorOrAtOneHundredEntries) {
@@ -31,4 +31,4 @@ TEST(CustomPoints, StopsAtTheTerminatorOrAtOneHundredEntries) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

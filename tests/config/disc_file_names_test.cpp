@@ -6,10 +6,10 @@
 #include "platform/file_system.h"
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 TEST(DiscFileNames, ResolvesWindowsNamesOnACaseSensitiveDisc) {
     ScratchFolder folder;
@@ -60,4 +60,4 @@ TEST(DiscFileNames, ReadsOnlyRegularFiles) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

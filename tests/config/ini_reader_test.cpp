@@ -6,10 +6,10 @@
 
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 TIniFile iniFromDisc(const std::string& text) {
     ScratchFolder folder;
@@ -130,4 +130,4 @@ TEST(IniReader, FindsTheFileWhateverTheLetterCaseOfItsName) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -7,10 +7,10 @@
 
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::ScratchFolder;
+using test::ScratchFolder;
 
 TEST(LoadInfo, EndsEachLineWithOneCR) {
     struct Case {
@@ -67,4 +67,4 @@ TEST(LoadInfo, FindsWindowsNamesRelativeToTheCurrentDirectory) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

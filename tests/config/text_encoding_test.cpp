@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 TEST(TextEncoding, DecodesDiscTexts) {
@@ -49,4 +49,4 @@ TEST(TextEncoding, LowerCasesAsciiLettersOnly) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -4,7 +4,7 @@
 
 #include "platform/error.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 TEST(ValueConversion, ReadsWholeNumbers) {
@@ -39,4 +39,4 @@ TEST(ValueConversion, ReadsWholeNumbers) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 TEST(FilledColumns, RoundsTheProductHalfToEvenOnA240PixelBar) {
@@ -53,4 +53,4 @@ TEST(TextOrigin, HalvesAreRoundedDownBeforeTheSubtraction) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

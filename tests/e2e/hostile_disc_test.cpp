@@ -1,6 +1,7 @@
 // Discs that are damaged, half copied or written to hurt: the menu gives the
 // outcome the user is promised (the normal menu, the error box or the missing
 // file box) and never crashes, hangs or writes anything.
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/fixture_disc.h"
 #include "support/x_session.h"
@@ -431,7 +432,7 @@ TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, HostileDiscTest, ::testing::ValuesIn(kHostileDiscs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName{});
 
 }  // namespace
 }  // namespace mendrix::test

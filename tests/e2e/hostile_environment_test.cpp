@@ -2,6 +2,7 @@
 // device, a session bus, the sound setting's schema, in the end the X server
 // itself), and the promise that a whole session of loading, hovering,
 // pressing and launching writes nothing to the disc or to HOME.
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/fixture_disc.h"
 #include "support/x_session.h"
@@ -226,7 +227,7 @@ TEST_P(HostileEnvironmentFault, TheSessionStillWorksAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, HostileEnvironmentFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName{});
 
 // The X server goes away under a running menu: it ends by itself, by exit and
 // not by a signal, and leaves no core behind.

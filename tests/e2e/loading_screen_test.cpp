@@ -1,5 +1,6 @@
 // The loading screen as the user sees it on a 1024 x 768 screen: its place,
 // its size, the progress bar's colours and the splash picture.
+#include "support/case_name.h"
 #include "support/menu_e2e.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST_P(SplashSizeTest, TheScreenTakesThePictureSize) {
 INSTANTIATE_TEST_SUITE_P(Pictures, SplashSizeTest,
                          ::testing::Values(SplashCase{"WithTheBar", {"-P2000"}, QRect(312, 224, 400, 320)},
                                            SplashCase{"WithoutTheBar", {"-P2000", "-N"}, QRect(312, 234, 400, 300)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName{});
 
 TEST_F(LoadingScreenTest, WithMinusXNothingShowsBeforeTheMenu) {
     disc_.picture("splash.bmp", QSize(400, 300), kSplash);
@@ -159,7 +160,7 @@ TEST_P(BadSplashTest, ShowsTheErrorBoxAndThenTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Files, BadSplashTest,
                          ::testing::Values(BadSplash{"UnknownExtension", "splash.gif", "GIF89a", {"-Ssplash.gif"}},
                                            BadSplash{"TextNamedBmp", "splash.bmp", "not a picture\n", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName{});
 
 }  // namespace
 }  // namespace mendrix::test

@@ -175,17 +175,25 @@ INSTANTIATE_TEST_SUITE_P(, MenuWindowTest, ::testing::Values(false, true),
 TEST(MenuWithoutDisplay, SaysSoOnOneLineAndExitsTwo) {
     FixtureDisc disc;
     writeFixtureMenu(disc);
-    const std::vector<std::map<std::string, std::string>> environments = {
-        {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}},
-        // A display named, but no server behind it.
-        {{"DISPLAY", ":987"}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}},
+    struct Row {
+        std::map<std::string, std::string> env;
+        const char* says;
     };
-    for (const auto& env : environments) {
+    const std::vector<Row> rows = {
+        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}}, "DISPLAY is not set"},
+        // A display named, but no server behind it.
+        {{{"DISPLAY", ":987"}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}}, "not running"},
+        // A Wayland session without XWayland.
+        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", "wayland-987"}}, "X11 display (XWayland)"},
+    };
+    for (const auto& [env, says] : rows) {
         const auto r = runProcess({MENDRIX_BINARY, {disc.ini().string()}, env, disc.dir()}, 20s);
-        EXPECT_EQ(r.exitCode, 2) << "DISPLAY=" << env.at("DISPLAY") << "\n" << r.err;
+        EXPECT_EQ(r.exitCode, 2) << says << "\n" << r.err;
+        EXPECT_EQ(r.signal, 0) << says;
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.err.rfind("mendrix: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
 }

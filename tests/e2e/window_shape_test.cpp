@@ -1,5 +1,6 @@
 // The menu window's shape as the X server holds it: from a region file
 // beside the configuration, or from a polygon in it.
+#include "support/case_name.h"
 #include "support/menu_e2e.h"
 
 #include <QImage>
@@ -136,12 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The header announces a rectangle that the file does not hold.
                       DamagedMask{"truncated", regionData({QRect(0, 0, 50, 50)}, QRect(0, 0, 50, 50)).substr(0, 32)},
                       DamagedMask{"wrong header size", "\x10" + regionData({QRect(0, 0, 50, 50)}, QRect(0, 0, 50, 50)).substr(1)}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+    [](const auto& info) { return test::CaseName(info.param.what); });
 
 }  // namespace
 }  // namespace mendrix::test

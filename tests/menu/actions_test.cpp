@@ -13,7 +13,7 @@
 #include "menu/shell_launch.h"
 #include "support/recording_platform.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,7 +56,7 @@ private:
     Recorder& r_;
 };
 
-class RecordingApplication : public testing::StandInApplication {
+class RecordingApplication : public test::StandInApplication {
 public:
     explicit RecordingApplication(Recorder& r) : r_(r) {}
     void minimize() override { r_.log.push_back("minimize"); }
@@ -173,4 +173,4 @@ TEST_F(ActionsTest, AFailingLaunchIsSwallowedAndTheRemainingActionsRun) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

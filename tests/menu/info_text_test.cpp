@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@
 #include "platform/error.h"
 #include "platform/qt/qt_rich_text_box.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,11 +48,15 @@ protected:
                QFont::Bold;
     }
 
-    static TActionButton WithInfo(std::string text) {
+    // A button whose LoadInfo file reads as `text` (lines each ending in CR).
+    TActionButton WithInfo(std::string text) {
         TActionButton button;
-        button.InfoText = std::move(text);
+        if (text.empty()) return button;
+        std::replace(text.begin(), text.end(), '\r', '\n');
+        button.InfoText = std::make_shared<Description>(write("info" + std::to_string(++infoFiles_) + ".txt", text));
         return button;
     }
+    int infoFiles_ = 0;
 
     fs::path dir_;
     QWidget window_;
@@ -131,4 +136,4 @@ TEST_F(InfoTextTest, FileThatCannotBeReadIsAnError) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "support/recording_platform.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 class Keyboard : public ::testing::Test {
@@ -23,36 +23,36 @@ protected:
         s.shift = shift;
         form.FormKeyDown(k, s);
     }
-    testing::RecordingPlatform p;
+    test::RecordingPlatform p;
     TMainForm form{p.platform, {}, "/"};
 };
 
 TEST_F(Keyboard, DownAndUpStepOverGapsAndWrap) {
     key(vk::Down);
-    EXPECT_EQ(form.HotButton, 1) << "from idle Down starts after index 0";
+    EXPECT_EQ(form.Pointer.HotButton, 1) << "from idle Down starts after index 0";
     key(vk::Down);
-    EXPECT_EQ(form.HotButton, 2);
+    EXPECT_EQ(form.Pointer.HotButton, 2);
     key(vk::Down);
-    EXPECT_EQ(form.HotButton, 5) << "undefined 3 and 4 are skipped";
+    EXPECT_EQ(form.Pointer.HotButton, 5) << "undefined 3 and 4 are skipped";
     key(vk::Down);
-    EXPECT_EQ(form.HotButton, 0) << "the last wraps to the first";
+    EXPECT_EQ(form.Pointer.HotButton, 0) << "the last wraps to the first";
     key(vk::Up);
-    EXPECT_EQ(form.HotButton, 5);
+    EXPECT_EQ(form.Pointer.HotButton, 5);
     key(vk::Up);
-    EXPECT_EQ(form.HotButton, 2);
+    EXPECT_EQ(form.Pointer.HotButton, 2);
 }
 
 TEST_F(Keyboard, UpFromIdleGoesToTheLastButton) {
     key(vk::Up);
-    EXPECT_EQ(form.HotButton, 5);
+    EXPECT_EQ(form.Pointer.HotButton, 5);
 }
 
 TEST_F(Keyboard, EnterPressesAndReleasesTheHotButton) {
     key(vk::Down);
     p.log.clear();
     key(vk::Return);
-    EXPECT_EQ(p.log, (testing::Log{"stop", "restore 110,10,160,30"})) << "no click sound: the playing one stops";
-    EXPECT_EQ(form.HotButton, kNoButton);
+    EXPECT_EQ(p.log, (test::Log{"stop", "restore 110,10,160,30"})) << "no click sound: the playing one stops";
+    EXPECT_EQ(form.Pointer.HotButton, kNoButton);
 }
 
 TEST_F(Keyboard, XTogglesTheSoundsAndTheMutePrefix) {
@@ -73,7 +73,7 @@ TEST_F(Keyboard, EscapeMinimisesWhenShiftDiffersFromSimpleEsc) {
         p.log.clear();
         form.MenuSettings.SimpleEsc = c.simpleEsc;
         key(vk::Escape, c.shift);
-        EXPECT_EQ(p.log == testing::Log{"minimize"}, c.minimises) << c.simpleEsc << c.shift;
+        EXPECT_EQ(p.log == test::Log{"minimize"}, c.minimises) << c.simpleEsc << c.shift;
     }
 }
 
@@ -81,8 +81,8 @@ TEST_F(Keyboard, ArrowsDoNothingWithoutButtons) {
     form.ButtonCount = 0;
     key(vk::Down);
     key(vk::Up);
-    EXPECT_EQ(form.HotButton, kNoButton);
+    EXPECT_EQ(form.Pointer.HotButton, kNoButton);
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -3,17 +3,17 @@
 #include "app/Unit1.h"
 #include "support/recording_platform.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
-using testing::Log;
+using test::Log;
 
 class PointerTracking : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.NormalImage = std::make_shared<testing::NamedBitmap>("normal", 640, 460);
-        form.HoverImage = std::make_shared<testing::NamedBitmap>("over", 640, 460);
-        form.PressedImage = std::make_shared<testing::NamedBitmap>("click", 640, 460);
+        form.NormalImage = std::make_shared<test::NamedBitmap>("normal", 640, 460);
+        form.HoverImage = std::make_shared<test::NamedBitmap>("over", 640, 460);
+        form.PressedImage = std::make_shared<test::NamedBitmap>("click", 640, 460);
         form.BaseCaption = "Acme Menu";
         define(0, 0, 0, 100, 100, "First");
         define(1, 50, 50, 100, 100, "Second");
@@ -38,17 +38,17 @@ protected:
         return out;
     }
 
-    testing::RecordingPlatform p;
+    test::RecordingPlatform p;
     TMainForm form{p.platform, {}, "/"};
 };
 
 TEST_F(PointerTracking, LowestIndexWinsOnEntryAndAHotButtonKeepsItsOwnRectangle) {
     move(60, 60);
-    EXPECT_EQ(form.HotButton, 0);
+    EXPECT_EQ(form.Pointer.HotButton, 0);
     move(120, 120);  // inside only the second button
-    EXPECT_EQ(form.HotButton, 1);
+    EXPECT_EQ(form.Pointer.HotButton, 1);
     move(70, 70);  // both cover it, the hot one stays
-    EXPECT_EQ(form.HotButton, 1);
+    EXPECT_EQ(form.Pointer.HotButton, 1);
     EXPECT_EQ(drawing(), (Log{"paint over 0,0,100,100", "paint normal 0,0,100,100", "paint over 50,50,150,150"}));
     EXPECT_EQ(p.ui.window->caption(), "Acme Menu  Second");
 }
@@ -59,13 +59,13 @@ TEST_F(PointerTracking, BothEdgesAreInsideAndEmptyOrUndefinedButtonsNeverLight) 
     define(4, 400, 400, 10, 10, "Beyond the count");
     form.ButtonCount = 3;
     move(100, 100);
-    EXPECT_EQ(form.HotButton, 0);
+    EXPECT_EQ(form.Pointer.HotButton, 0);
     move(101, 100);
-    EXPECT_FALSE(form.OverButton);
+    EXPECT_FALSE(form.Pointer.OverButton);
     move(298, 305);
     move(300, 305);
     move(405, 405);
-    EXPECT_FALSE(form.OverButton);
+    EXPECT_FALSE(form.Pointer.OverButton);
 }
 
 TEST_F(PointerTracking, EnteringWithTheLeftButtonHeldShowsTheClickedSkinAndTheHoverSound) {
@@ -83,8 +83,8 @@ TEST_F(PointerTracking, PressThenReleaseRestoresTheNormalSkinAndClearsTheHotStat
     form.ImageMouseDown(MouseButton::Right, {}, 10, 10);
     form.ImageMouseUp(MouseButton::Right, {}, 10, 10);
     EXPECT_EQ(drawing(), (Log{"paint over 0,0,100,100", "paint click 0,0,100,100", "restore 0,0,100,100"}));
-    EXPECT_FALSE(form.OverButton);
-    EXPECT_EQ(form.HotButton, kNoButton);
+    EXPECT_FALSE(form.Pointer.OverButton);
+    EXPECT_EQ(form.Pointer.HotButton, kNoButton);
     EXPECT_EQ(p.ui.window->caption(), "Acme Menu  First") << "the caption stays until the next movement";
 }
 
@@ -97,7 +97,7 @@ TEST_F(PointerTracking, ReleaseAfterMovingOffPerformsNothingAndResetsTheCursor) 
     EXPECT_EQ(p.ui.window->caption(), "Acme Menu");
     form.ImageMouseUp(MouseButton::Left, {}, 300, 300);
     EXPECT_EQ(p.ui.window->cursor, Cursor::Default);
-    EXPECT_FALSE(form.Dragging);
+    EXPECT_FALSE(form.Pointer.Dragging);
     EXPECT_EQ(drawing().back(), "paint normal 0,0,100,100");
 }
 
@@ -117,8 +117,8 @@ TEST_F(PointerTracking, BusyDropsEveryEvent) {
     move(320, 320);
     form.ImageMouseUp(MouseButton::Left, {}, 320, 320);
     EXPECT_TRUE(p.log.empty());
-    EXPECT_FALSE(form.OverButton);
-    EXPECT_FALSE(form.Dragging);
+    EXPECT_FALSE(form.Pointer.OverButton);
+    EXPECT_FALSE(form.Pointer.Dragging);
 }
 
 TEST_F(PointerTracking, HideBorderKeepsTheCaption) {
@@ -130,4 +130,4 @@ TEST_F(PointerTracking, HideBorderKeepsTheCaption) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

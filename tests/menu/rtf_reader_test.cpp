@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace mendrix {
+#include "support/case_name.h"
+
+namespace mendrix::test {
 namespace {
 
 // Paragraphs joined by '|'.
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"HugeNumbers", "{\\rtf1\\fs99999999999999999999 big\\li-99999999999999 x}", "bigx"},
         TextCase{"UnicodeOutOfRange", "{\\rtf1 \\u99999999999?x}", "\uFFFDx"},
         TextCase{"OnlyRtfKeyword", "{\\rtf", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName{});
 
 TEST(RtfReader, NonRtfIsNotRead) {
     for (const std::string text : {"", "   ", "Hello", "{\\rt", "{\\RTF1 x}", "x{\\rtf1 x}", "\\rtf1"})
@@ -208,4 +210,4 @@ TEST(RtfReader, DeepNestingKeepsTextAndDropsDeepFormatting) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 std::string le(uint32_t v, int bytes) {
@@ -52,4 +52,4 @@ TEST(BmpHeaderSize, AgreesWithABitmapFileQtWrites) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -17,9 +17,9 @@ struct Call {
     int32_t ms = 0;     // Sleep
 };
 
-class RecordingWindow : public testing::StandInWindow {
+class CallRecordingWindow : public test::StandInWindow {
 public:
-    RecordingWindow(int32_t width, int32_t height, Point at) : StandInWindow(width, height, at) {}
+    CallRecordingWindow(int32_t width, int32_t height, Point at) : StandInWindow(width, height, at) {}
 
     std::vector<Call> calls;
     std::vector<Rect> shapeRects;
@@ -53,19 +53,19 @@ public:
     }
 
 private:
-    testing::StandInTextBox text_;
+    test::StandInTextBox text_;
 };
 
-class RecordingApplication : public testing::StandInApplication {
+class CallRecordingApplication : public test::StandInApplication {
 public:
-    RecordingApplication(RecordingWindow& window, int32_t screenWidth, int32_t screenHeight)
+    CallRecordingApplication(CallRecordingWindow& window, int32_t screenWidth, int32_t screenHeight)
         : StandInApplication(screenWidth, screenHeight), window_(window) {}
 
     void processMessages() override { window_.calls.push_back({Call::ProcessMessages}); }
     void sleep(int32_t ms) override { window_.calls.push_back({Call::Sleep, {}, false, ms}); }
 
 private:
-    RecordingWindow& window_;
+    CallRecordingWindow& window_;
 };
 
 }  // namespace mendrix::test

@@ -11,7 +11,7 @@
 
 #include "platform/error.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,4 +115,4 @@ TEST_F(SkinImageTest, ADamagedJpegRaisesTheLibrarysErrorNumber) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

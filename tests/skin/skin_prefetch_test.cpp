@@ -13,7 +13,7 @@
 #include "skin/skin_image.h"
 #include "support/scratch_folder.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 std::string jpegBytes(int width, int height) {
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(SetCurrentDirectory(disc_.path()));
     }
 
-    testing::ScratchFolder disc_;
+    test::ScratchFolder disc_;
     qt::QtBitmapLoader loader_;
 };
 
@@ -99,4 +99,4 @@ TEST_F(SkinPrefetchTest, NothingStartsEarlyForAMissingConfiguration) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "recording_window.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 using test::Call;
-using test::RecordingApplication;
-using test::RecordingWindow;
+using test::CallRecordingApplication;
+using test::CallRecordingWindow;
 
 // After n moves from `start` the coordinate has travelled n + speed * n * (n - 1) / 2.
 std::vector<int32_t> expectedPath(int32_t start, int moves, int32_t speed, int direction) {
@@ -35,13 +36,18 @@ struct SlideInCase {
     int32_t rest;
 };
 
+// The edge each ScrollStart value brings the window in from, and each
+// ScrollEnd value takes it out over.
+const char* const kSlideInFrom[] = {"", "FromBelow", "FromAbove", "FromTheRight", "FromTheLeft"};
+const char* const kSlideOutOver[] = {"", "OverTheTop", "OverTheBottom", "OverTheLeft", "OverTheRight"};
+
 // Screen 1024 x 768, window 640 x 460 centred at (192, 154).
 class SlideInTest : public ::testing::TestWithParam<SlideInCase> {};
 
 TEST_P(SlideInTest, OvershootsAndComesBackWithStepsFromOne) {
     const SlideInCase c = GetParam();
-    RecordingWindow window(640, 460, {192, 154});
-    RecordingApplication app(window, 1024, 768);
+    CallRecordingWindow window(640, 460, {192, 154});
+    CallRecordingApplication app(window, 1024, 768);
     TMenuSettings settings;
     settings.ScrollStart = c.scrollStart;
     settings.ScrollStartSpeed = c.speed;
@@ -76,12 +82,16 @@ TEST_P(SlideInTest, OvershootsAndComesBackWithStepsFromOne) {
 INSTANTIATE_TEST_SUITE_P(Edges, SlideInTest,
                          ::testing::Values(SlideInCase{1, 1, 35, 138, 6, 159}, SlideInCase{1, 2, 25, 143, 4, 159},
                                            SlideInCase{1, 5, 16, 152, 2, 159}, SlideInCase{2, 1, 35, 170, 6, 149},
-                                           SlideInCase{3, 1, 41, 163, 8, 199}, SlideInCase{4, 1, 41, 221, 8, 185}));
+                                           SlideInCase{3, 1, 41, 163, 8, 199}, SlideInCase{4, 1, 41, 221, 8, 185}),
+                         [](const auto& info) {
+                             return kSlideInFrom[info.param.scrollStart] + std::string("Speed") +
+                                    std::to_string(info.param.speed);
+                         });
 
 TEST(SlideIn, MovesNothingForOtherValuesOrWhenNotBusy) {
     for (const auto& [scrollStart, busyBefore] : {std::pair{5, true}, {0, true}, {-1, true}, {1, false}}) {
-        RecordingWindow window(640, 460, {192, 154});
-        RecordingApplication app(window, 1024, 768);
+        CallRecordingWindow window(640, 460, {192, 154});
+        CallRecordingApplication app(window, 1024, 768);
         TMenuSettings settings;
         settings.ScrollStart = scrollStart;
         bool busy = busyBefore;
@@ -102,8 +112,8 @@ class SlideOutTest : public ::testing::TestWithParam<SlideOutCase> {};
 
 TEST_P(SlideOutTest, EndsJustBeyondTheEdgeWithBusyHeld) {
     const SlideOutCase c = GetParam();
-    RecordingWindow window(640, 460, {192, 154});
-    RecordingApplication app(window, 1024, 768);
+    CallRecordingWindow window(640, 460, {192, 154});
+    CallRecordingApplication app(window, 1024, 768);
     TMenuSettings settings;
     settings.ScrollEnd = c.scrollEnd;
     settings.ScrollEndSpeed = 2;
@@ -132,11 +142,12 @@ TEST_P(SlideOutTest, EndsJustBeyondTheEdgeWithBusyHeld) {
 // Screen 1024 x 768, window 640 x 460 at (192, 154).
 INSTANTIATE_TEST_SUITE_P(Edges, SlideOutTest,
                          ::testing::Values(SlideOutCase{1, true, -460, -1}, SlideOutCase{2, true, 768, 1},
-                                           SlideOutCase{3, false, -640, -1}, SlideOutCase{4, false, 1024, 1}));
+                                           SlideOutCase{3, false, -640, -1}, SlideOutCase{4, false, 1024, 1}),
+                         [](const auto& info) { return std::string(kSlideOutOver[info.param.scrollEnd]); });
 
 TEST(SlideOut, OtherValuesMoveNothingButSetBusy) {
-    RecordingWindow window(640, 460, {192, 154});
-    RecordingApplication app(window, 1024, 768);
+    CallRecordingWindow window(640, 460, {192, 154});
+    CallRecordingApplication app(window, 1024, 768);
     TMenuSettings settings;
     settings.ScrollEnd = 5;
     bool busy = false;
@@ -167,8 +178,8 @@ TEST(SlidePositions, EndsStrictlyPastTheTargetWhateverTheSpeed) {
 }
 
 TEST(Slide, PacesMovesOneFrameApartAndHandlesEventsAfterEach) {
-    RecordingWindow window(640, 460, {0, 100});
-    RecordingApplication app(window, 1024, 768);
+    CallRecordingWindow window(640, 460, {0, 100});
+    CallRecordingApplication app(window, 1024, 768);
     app.interval = 1000;  // long enough that the real time the test takes does not count
     bool busy = true;
 
@@ -193,8 +204,8 @@ TEST(Slide, PacesMovesOneFrameApartAndHandlesEventsAfterEach) {
 }
 
 TEST(Slide, EndsWhenTheWindowManagerHoldsTheWindow) {
-    RecordingWindow window(640, 460, {192, 154});
-    RecordingApplication app(window, 1024, 768);
+    CallRecordingWindow window(640, 460, {192, 154});
+    CallRecordingApplication app(window, 1024, 768);
     app.interval = 0;
     window.maxTop = 700;
     bool busy = true;
@@ -205,4 +216,4 @@ TEST(Slide, EndsWhenTheWindowManagerHoldsTheWindow) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -11,12 +11,12 @@
 #include "recording_window.h"
 #include "skin/region_data.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Call;
-using test::RecordingWindow;
+using test::CallRecordingWindow;
 
 void put32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
@@ -75,6 +75,22 @@ TEST(ParseRegionData, RefusesWhatIsNotARegionBlock) {
     for (const auto& [what, bytes] : cases) EXPECT_EQ(ParseRegionData(bytes), std::nullopt) << what;
 }
 
+TEST(WriteRegionData, WritesHeaderBoundsAndRectanglesLittleEndian) {
+    const std::string bytes = WriteRegionData({{-2, 1, 3, 4}, {5, 0, 0x106, 2}});
+    const std::string expected(
+        "\x20\0\0\0" "\x01\0\0\0" "\x02\0\0\0" "\x20\0\0\0"                  // size, type, count, array size
+        "\xfe\xff\xff\xff" "\0\0\0\0" "\x06\x01\0\0" "\x04\0\0\0"            // bounds
+        "\xfe\xff\xff\xff" "\x01\0\0\0" "\x03\0\0\0" "\x04\0\0\0"
+        "\x05\0\0\0" "\0\0\0\0" "\x06\x01\0\0" "\x02\0\0\0",
+        64);
+    EXPECT_EQ(bytes, expected);
+
+    const std::string empty = WriteRegionData({});
+    EXPECT_EQ(empty, std::string("\x20\0\0\0\x01\0\0\0", 8) + std::string(24, '\0'));
+    ASSERT_TRUE(ParseRegionData(empty).has_value());
+    EXPECT_TRUE(ParseRegionData(empty)->empty());
+}
+
 class MaskFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,7 +103,7 @@ protected:
         return (dir_ / name).string();
     }
     fs::path dir_;
-    RecordingWindow window_{640, 460, {0, 0}};
+    CallRecordingWindow window_{640, 460, {0, 0}};
 };
 
 TEST_F(MaskFileTest, AValidFileShapesTheWindowWithAClearBackground) {
@@ -147,7 +163,7 @@ TEST(ApplyPolygonShape, UsesEveryEntryReadButTheLast) {
         {0, 0},    // no [CustomPoints]: only the end mark was read
     };
     for (const auto& [given, vertices] : cases) {
-        RecordingWindow window(640, 460, {0, 0});
+        CallRecordingWindow window(640, 460, {0, 0});
         const TShapePoints points = readPoints(given);
         ApplyPolygonShape(points, window);
         ASSERT_EQ(window.calls.size(), 2u);
@@ -156,10 +172,10 @@ TEST(ApplyPolygonShape, UsesEveryEntryReadButTheLast) {
         EXPECT_EQ(window.shapePolygon, std::vector<Point>(points.Points.begin(), points.Points.begin() + vertices))
             << given << " points given";
     }
-    RecordingWindow window(640, 460, {0, 0});
+    CallRecordingWindow window(640, 460, {0, 0});
     ApplyPolygonShape(TShapePoints{}, window);
     EXPECT_TRUE(window.shapePolygon.empty());
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -1,10 +1,10 @@
 #include "support/recording_platform.h"
 
-namespace mendrix::testing {
+namespace mendrix::test {
 
 std::string str(const Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom);
 }
 
-}  // namespace mendrix::testing
+}  // namespace mendrix::test

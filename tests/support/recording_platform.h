@@ -8,7 +8,7 @@
 
 #include "platform/platform.h"
 
-namespace mendrix::testing {
+namespace mendrix::test {
 
 using Log = std::vector<std::string>;
 
@@ -251,4 +251,4 @@ struct RecordingPlatform {
     Platform platform{app, ui, bitmaps, desktop, drives, sound, sound};
 };
 
-}  // namespace mendrix::testing
+}  // namespace mendrix::test

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace mendrix::testing {
+namespace mendrix::test {
 
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mendrix-test-XXXXXX").string();
@@ -38,4 +38,4 @@ std::string ScratchFolder::makeFolder(const std::string& relativeName) const {
     return folder.string();
 }
 
-}  // namespace mendrix::testing
+}  // namespace mendrix::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace mendrix::testing {
+namespace mendrix::test {
 
 class ScratchFolder {
 public:
@@ -25,4 +25,4 @@ private:
     std::string startDirectory_;
 };
 
-}  // namespace mendrix::testing
+}  // namespace mendrix::test

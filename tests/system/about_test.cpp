@@ -18,7 +18,7 @@
 #include "platform/qt/system_colours.h"
 #include "support/recording_platform.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 constexpr Colour clWindowText = kSystemColourFlag | 8;
@@ -253,7 +253,7 @@ TEST(AboutCommand, OtherMessagesAreLeftAlone) {
 }
 
 // Notes the window-menu calls in order.
-class RecordingApplication : public testing::StandInApplication {
+class RecordingApplication : public test::StandInApplication {
 public:
     std::vector<std::string> calls;
     std::function<void(AppMessage&, bool&)> hook;
@@ -285,4 +285,4 @@ TEST(AboutEntry, HookIsInPlaceBeforeTheEntryAndSeparator) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -127,7 +127,7 @@ void QtApplication::postMessage(const AppMessage& message) {
 
 int QtApplication::run() {
     running_ = true;
-    if (terminated_) QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (terminated_ || mainWindowClosed_) QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     const int code = QCoreApplication::exec();
     running_ = false;
     return code;
@@ -136,14 +136,13 @@ int QtApplication::run() {
 QMenu* QtApplication::windowMenu() const { return windowMenu_; }
 
 bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
-    // The program ends with its main window, whatever other window is still up.
-    if (event->type() == QEvent::Close && watched == mainWindow_) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (running_ && mainWindow_ && !mainWindow_->isVisible()) QCoreApplication::exit(0);
-            },
-            Qt::QueuedConnection);
+    // The program ends when its main window has closed, whatever other window
+    // (a loading screen left up by a loading error) is still there. Closing
+    // hides the window once its close handler, slide-out included, is done;
+    // the desktop's own hiding on minimise is spontaneous.
+    if (event->type() == QEvent::Hide && watched == mainWindow_ && !event->spontaneous()) {
+        mainWindowClosed_ = true;
+        if (running_) QCoreApplication::exit(0);
     }
     if (event->type() == QEvent::KeyPress && mainWindow_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == mainWindow_ &&

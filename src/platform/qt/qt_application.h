@@ -64,6 +64,7 @@ private:
     WindowMenuItems menuItems_;
     std::function<void(AppMessage&, bool&)> hook_;
     bool terminated_ = false;
+    bool mainWindowClosed_ = false;
     bool running_ = false;
 };
 

@@ -80,21 +80,31 @@ protected:
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && events) events->onActivate();
+        // The toolkit delivers this while it is still switching its active
+        // window, so a handler that destroys a window (the held loading
+        // screen) must not run inside it: it runs on the next turn of the
+        // loop, or earlier when input or a close reaches this window first.
+        if (event->type() == QEvent::WindowActivate && !activationPending_) {
+            activationPending_ = true;
+            QMetaObject::invokeMethod(this, [this] { deliverActivation(); }, Qt::QueuedConnection);
+        }
         return QWidget::event(event);
     }
 
     void mousePressEvent(QMouseEvent* e) override {
+        deliverActivation();
         const auto button = mouseButtonOf(e->button());
         if (events && button)
             events->onMouseDown(*button, shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
+        deliverActivation();
         if (events) events->onMouseMove(shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
+        deliverActivation();
         const auto button = mouseButtonOf(e->button());
         if (events && button)
             events->onMouseUp(*button, shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
@@ -102,23 +112,33 @@ protected:
 
     // A pointer can arrive on the window without a movement inside it.
     void enterEvent(QEnterEvent* e) override {
+        deliverActivation();
         if (events)
             events->onMouseMove(shiftStateOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons()),
                                 pointOf(e->position()));
     }
 
     void keyPressEvent(QKeyEvent* e) override {
+        deliverActivation();
         const int code = windowsKeyCode(e->key());
         if (events && code != 0)
             events->onKeyDown(code, shiftStateOf(e->modifiers(), QGuiApplication::mouseButtons()));
     }
 
     void closeEvent(QCloseEvent* e) override {
+        deliverActivation();
         if (events) events->onClose();
         e->accept();
     }
 
 private:
+    void deliverActivation() {
+        if (!activationPending_) return;
+        activationPending_ = false;
+        if (events) events->onActivate();
+    }
+
+    bool activationPending_ = false;
     // Lives only for the duration of one paintNow, so a pointer is enough.
     struct Overlay {
         const QImage* skin;

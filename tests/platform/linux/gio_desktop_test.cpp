@@ -22,7 +22,9 @@
 
 extern char** environ;
 
-namespace mendrix::linux_platform {
+namespace mendrix::test {
+
+using namespace linux_platform;
 namespace {
 
 namespace fs = std::filesystem;
@@ -252,4 +254,4 @@ TEST_F(GioDesktopTest, CountsOnlyApplicationsInstalledSystemWideAsRegistered) {
 }
 
 }  // namespace
-}  // namespace mendrix::linux_platform
+}  // namespace mendrix::test

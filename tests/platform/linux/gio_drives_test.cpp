@@ -11,7 +11,9 @@
 
 #include "platform/file_system.h"
 
-namespace mendrix::linux_platform {
+namespace mendrix::test {
+
+using namespace linux_platform;
 namespace {
 
 namespace fs = std::filesystem;
@@ -140,4 +142,4 @@ TEST_F(GioDrivesMountTest, EjectLeavesTheDiscAsCurrentDirectoryWithoutBlockingAn
 }
 
 }  // namespace
-}  // namespace mendrix::linux_platform
+}  // namespace mendrix::test

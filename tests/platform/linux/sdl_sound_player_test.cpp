@@ -15,7 +15,9 @@
 #include <thread>
 #include <vector>
 
-namespace mendrix::linux_platform {
+namespace mendrix::test {
+
+using namespace linux_platform;
 namespace {
 
 namespace fs = std::filesystem;
@@ -141,4 +143,4 @@ TEST_F(SdlSoundPlayerTest, StaysSilentWithoutAnAudioDevice) {
 }
 
 }  // namespace
-}  // namespace mendrix::linux_platform
+}  // namespace mendrix::test

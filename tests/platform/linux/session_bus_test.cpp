@@ -10,7 +10,9 @@
 
 #include "support/temp_dir.h"
 
-namespace mendrix::linux_platform {
+namespace mendrix::test {
+
+using namespace linux_platform;
 namespace {
 
 std::string busAddress() {
@@ -46,4 +48,4 @@ TEST(SessionBus, AnAddressGivenIsKeptAndAMissingOneNeverAutolaunches) {
 }
 
 }  // namespace
-}  // namespace mendrix::linux_platform
+}  // namespace mendrix::test

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace mendrix::linux_platform {
+namespace mendrix::test {
+
+using namespace linux_platform;
 namespace {
 
 using Args = std::vector<std::string>;
@@ -41,4 +43,4 @@ TEST(SplitWindowsArguments, FollowsTheWindowsCommandLineRules) {
 }
 
 }  // namespace
-}  // namespace mendrix::linux_platform
+}  // namespace mendrix::test

@@ -12,9 +12,11 @@
 #include "platform/qt/qt_menu_window.h"
 #include "support/recording_platform.h"
 
-namespace mendrix::qt::testing {
+namespace mendrix::test {
 
-using StandInTextPanel = ::mendrix::testing::StandInTextBox;
+using namespace qt;
+
+using StandInTextPanel = test::StandInTextBox;
 
 inline std::unique_ptr<QtMenuWindow> makeMenuWindow() {
     return std::make_unique<QtMenuWindow>(
@@ -56,4 +58,4 @@ inline std::shared_ptr<QtBitmap> makeSkin(int width, int height, int tag) {
     return std::make_shared<QtBitmap>(image);
 }
 
-}  // namespace mendrix::qt::testing
+}  // namespace mendrix::test

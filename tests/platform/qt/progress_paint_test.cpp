@@ -8,7 +8,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_graphic_control.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 constexpr Colour kBlack = 0;
@@ -197,4 +197,4 @@ TEST_F(ProgressPaint, TextLargerThanTheBarIsCentredAndCut) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

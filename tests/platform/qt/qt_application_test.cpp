@@ -13,11 +13,13 @@
 #include "platform/error.h"
 #include "platform/qt/qt_application.h"
 
-namespace mendrix::qt {
+namespace mendrix::test {
+
+using namespace qt;
 namespace {
 
-using testing::makeMenuWindow;
-using testing::RecordingEvents;
+using test::makeMenuWindow;
+using test::RecordingEvents;
 
 constexpr uint32_t kAbout = 1425;
 
@@ -277,4 +279,4 @@ TEST_F(WindowMenuTest, MinimizeAndClosePassTheHookAndThenActUnlessItHandledThem)
 }
 
 }  // namespace
-}  // namespace mendrix::qt
+}  // namespace mendrix::test

@@ -7,7 +7,7 @@
 #include "platform/error.h"
 #include "platform/qt/qt_bitmap.h"
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 class BitmapLoading : public ::testing::Test {
@@ -63,4 +63,4 @@ TEST_F(BitmapLoading, IconsThroughTheIconReader) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

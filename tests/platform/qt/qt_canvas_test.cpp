@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mendrix {
+namespace mendrix::test {
 namespace {
 
 constexpr Colour kRed = 0x0000FF, kBlue = 0xFF0000, kBlack = 0;
@@ -58,4 +58,4 @@ TEST(QtCanvas, PixelsReadBackExactlyAndWritesOutsideAreDropped) {
 }
 
 }  // namespace
-}  // namespace mendrix
+}  // namespace mendrix::test

@@ -16,7 +16,9 @@
 
 #include "platform/qt/qt_font.h"
 
-namespace mendrix::qt {
+namespace mendrix::test {
+
+using namespace qt;
 namespace {
 
 QLabel& widgetOf(Label& label) { return dynamic_cast<QLabel&>(label); }
@@ -142,4 +144,4 @@ TEST_F(Dialog, ModalLoopEndsByCloseOrTheTitleBarButNotByEscape) {
 }
 
 }  // namespace
-}  // namespace mendrix::qt
+}  // namespace mendrix::test

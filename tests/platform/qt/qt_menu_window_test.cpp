@@ -12,12 +12,14 @@
 #include "menu_window_fixture.h"
 #include "platform/qt/system_colours.h"
 
-namespace mendrix::qt {
+namespace mendrix::test {
+
+using namespace qt;
 namespace {
 
-using testing::makeMenuWindow;
-using testing::makeSkin;
-using testing::RecordingEvents;
+using test::makeMenuWindow;
+using test::makeSkin;
+using test::RecordingEvents;
 
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
@@ -238,7 +240,7 @@ TEST(MenuWindowFocus, ClearActiveControlTakesTheFocusBackFromThePanel) {
     QWidget* panelWidget = nullptr;
     QtMenuWindow window([&](QWidget* parent) {
         panelWidget = new QLineEdit(parent);
-        return std::make_unique<testing::StandInTextPanel>();
+        return std::make_unique<test::StandInTextPanel>();
     });
     window.show();
     QApplication::processEvents();
@@ -261,4 +263,4 @@ TEST_F(MenuWindowTest, PictureCursorAndCaption) {
 }
 
 }  // namespace
-}  // namespace mendrix::qt
+}  // namespace mendrix::test

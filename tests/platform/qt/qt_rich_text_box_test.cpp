@@ -1,6 +1,10 @@
 #include "platform/qt/qt_rich_text_box.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QImage>
@@ -13,7 +17,9 @@
 #include "config/action_button.h"
 #include "menu/info_text.h"
 
-namespace mendrix::qt {
+namespace mendrix::test {
+
+using namespace qt;
 namespace {
 
 class QtRichTextBoxTest : public testing::Test {
@@ -191,9 +197,12 @@ TEST_F(QtRichTextBoxTest, InfoTextOfOneCarriageReturnEmptiesThePanel) {
     box_.setBackground(rgb(255, 255, 255));
     box_.setTextColour(rgb(0, 0, 0));
     ASSERT_GT(darkPixels(render()), 0);  // the designed "Text"
+    std::string empty = (std::filesystem::temp_directory_path() / "empty_info_XXXXXX").string();
+    ::close(mkstemp(empty.data()));
     TActionButton button;
-    button.InfoText = "\r";
+    button.InfoText = std::make_shared<Description>(empty);
     ShowInfoText(button, box_);
+    std::filesystem::remove(empty);
     const QImage image = render();
     EXPECT_EQ(count(image, [](QColor c) { return c != QColor(255, 255, 255); }), 0);
 }
@@ -208,4 +217,4 @@ TEST_F(QtRichTextBoxTest, ReportsTheFocusItReceives) {
 }
 
 }  // namespace
-}  // namespace mendrix::qt
+}  // namespace mendrix::test

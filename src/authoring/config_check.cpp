@@ -1,0 +1,493 @@
+#include "authoring/config_check.h"
+
+#include <climits>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "app/command_line.h"
+#include "app/config_location.h"
+#include "app/current_directory_keeper.h"
+#include "authoring/check_report.h"
+#include "authoring/disc_file_lookup.h"
+#include "authoring/ini_outline.h"
+#include "authoring/key_spelling.h"
+#include "config/button_reader.h"
+#include "config/colour_names.h"
+#include "config/custom_points.h"
+#include "config/ini_reader.h"
+#include "config/text_encoding.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "skin/region_data.h"
+#include "skin/skin_image.h"
+#include "skin/window_shape.h"
+
+namespace mendrix {
+
+namespace {
+
+constexpr size_t kConfigLimit = 16u << 20;
+constexpr size_t kMaskLimit = 16u << 20;
+const char* const kKeywords[] = {"RUN", "WINEXEC", "MINIMIZE", "EJECT", "CLOSE"};
+const char* const kStops = "; loading stops here";
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+// A URL or mail link: a scheme of two or more characters and a colon, which
+// a drive letter ("D:") is not.
+bool isAddress(const std::string& s) {
+    const size_t colon = s.find(':');
+    if (colon == std::string::npos || colon < 2) return false;
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!letter(s[0])) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        const char c = s[i];
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+std::string sizeText(int64_t w, int64_t h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+class DiscCheck {
+public:
+    DiscCheck(const std::string& iniBytes, const TCommandLineOptions& options, const TConfigLocation& loc,
+              BitmapLoader& bitmaps, std::string shownFolder, CheckReport& report)
+        : ini_(TIniFile::FromBuffer(iniBytes)),
+          outline_(OutlineIni(iniBytes)),
+          options_(options),
+          loc_(loc),
+          bitmaps_(bitmaps),
+          shownFolder_(std::move(shownFolder)),
+          report_(report) {}
+
+    void run() {
+        sizeX_ = ini_.ReadInteger("main", "SizeX", 640);
+        sizeY_ = ini_.ReadInteger("main", "SizeY", 460);
+        checkNames();
+        checkMain();
+        checkSkins();
+        checkButtons();
+        checkTextInfo();
+        checkShape();
+    }
+
+private:
+    // --- numbers and files --------------------------------------------------
+
+    void checkInteger(const std::string& section, const std::string& key, int32_t def,
+                      const std::string& consequence = {}) {
+        if (!ini_.HasKey(section, key)) return;
+        // The reader's own conversion: a value that gives back either default is no number.
+        if (ini_.ReadInteger(section, key, INT32_MIN) != INT32_MIN ||
+            ini_.ReadInteger(section, key, INT32_MAX) != INT32_MAX)
+            return;
+        report_.warning(ini_.LineOf(section, key), "\"" + key + "=" + ini_.ReadString(section, key, "") +
+                                                       "\" is not a number: the default " + std::to_string(def) +
+                                                       " is used" + consequence);
+    }
+
+    std::string shownName(const std::string& found) const {
+        const std::string& dir = loc_.ConfigDir;
+        return found.rfind(dir, 0) == 0 ? found.substr(dir.size()) : found;
+    }
+
+    void reportCase(int line, const std::string& what, const std::string& typed, const DiscFile& f) {
+        report_.warning(line, what + " " + quoted(typed) + " found only as " + quoted(shownName(f.foundAs)) +
+                                  " \xe2\x80\x94 discs are case-sensitive on Linux");
+    }
+
+    // An optional file: missing ones are skipped by the menu without a word.
+    // `lookup` is the name as the menu holds it (after the drive rule).
+    void checkOptionalFile(const std::string& section, const std::string& key, const std::string& lookup,
+                           const std::string& consequence) {
+        const std::string typed = ini_.ReadString(section, key, "");
+        if (typed.empty()) return;
+        const int line = ini_.LineOf(section, key);
+        const DiscFile f = LookUpDiscFile(lookup);
+        if (f.kind != DiscFile::Kind::File)
+            report_.warning(line, key + " " + quoted(typed) + " not found: " + consequence);
+        else if (!f.exactCase)
+            reportCase(line, key, typed, f);
+    }
+
+    // --- names the reader never looks up ------------------------------------
+
+    void checkNames() {
+        std::vector<const IniOutlineSection*> seen;
+        for (const auto& section : outline_) {
+            const IniOutlineSection* first = nullptr;
+            for (const auto* s : seen)
+                if (AsciiLower(s->name) == AsciiLower(section.name)) first = s;
+            if (first) {
+                if (!section.keys.empty())
+                    report_.warning(section.line, "[" + section.name + "] is repeated: the keys of this copy are never read (the first [" +
+                                                      first->name + "] is at line " + std::to_string(first->line) + ")");
+                continue;
+            }
+            seen.push_back(&section);
+            if (!IsKnownSection(section.name)) {
+                checkSectionName(section);
+                continue;
+            }
+            checkKeyNames(section);
+        }
+    }
+
+    void checkSectionName(const IniOutlineSection& section) {
+        const std::string name = AsciiLower(section.name);
+        const std::string prefix = "button#";
+        if (name.rfind(prefix, 0) == 0) {
+            const std::string digits = name.substr(prefix.size());
+            const bool number = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+            if (number) {
+                const size_t first = digits.find_first_not_of('0');
+                const std::string plain = first == std::string::npos ? "0" : digits.substr(first);
+                if (plain.size() <= 3 && std::stoi(plain) <= 100)
+                    report_.warning(section.line, "[" + section.name + "] is never read: write [Button#" + plain + "]");
+                else
+                    report_.warning(section.line, "[" + section.name + "] is never read: buttons are numbered 0 to 100");
+                return;
+            }
+        }
+        std::vector<std::string> candidates = {"main", "TextInfo", "CustomPoints"};
+        for (int i = 0; i <= 100; ++i) candidates.push_back("Button#" + std::to_string(i));
+        if (const auto near = NearestName(section.name, candidates))
+            report_.warning(section.line, "unknown section [" + section.name + "]: did you mean [" + *near + "]?");
+    }
+
+    void checkKeyNames(const IniOutlineSection& section) {
+        const auto& known = KnownKeysOf(section.name);
+        std::vector<const IniOutlineKey*> seen;
+        for (const auto& key : section.keys) {
+            bool isKnown = false;
+            for (const auto& k : known) isKnown = isKnown || AsciiLower(k) == AsciiLower(key.name);
+            const IniOutlineKey* first = nullptr;
+            for (const auto* s : seen)
+                if (AsciiLower(s->name) == AsciiLower(key.name)) first = s;
+            if (first) {
+                report_.warning(key.line, key.name + " is repeated: only the first, at line " + std::to_string(first->line) + ", counts");
+                continue;
+            }
+            seen.push_back(&key);
+            if (isKnown) continue;
+            if (const auto near = NearestName(key.name, known))
+                report_.warning(key.line, "unknown key " + quoted(key.name) + " in [" + section.name + "]: did you mean " +
+                                              quoted(*near) + "?");
+        }
+    }
+
+    // --- [main] -------------------------------------------------------------
+
+    void checkMain() {
+        checkInteger("main", "SizeX", 640);
+        checkInteger("main", "SizeY", 460);
+        for (const char* flag : {"HideBorder", "DisableSelText", "SimpleEsc", "HandCursor", "CustomShape"})
+            checkInteger("main", flag, 0);
+        checkInteger("main", "ScrollStart", 0);
+        checkInteger("main", "ScrollStartSpeed", 1);
+        checkInteger("main", "ScrollEnd", 0);
+        checkInteger("main", "ScrollEndSpeed", 1);
+
+        const std::string icon = ini_.ReadString("main", "IconFile", "");
+        checkOptionalFile("main", "IconFile", icon, "the program keeps its own icon");
+        if (RegularFileExists(icon)) {
+            try {
+                bitmaps_.loadIcon(ResolvePath(icon));
+            } catch (const std::exception& e) {
+                report_.error(ini_.LineOf("main", "IconFile"),
+                              "IconFile " + quoted(icon) + " is not a valid icon: " + e.what() + kStops);
+            }
+        }
+        checkOptionalFile("main", "SoundOver", ini_.ReadString("main", "SoundOver", ""), "no hover sound plays");
+        checkOptionalFile("main", "SoundClick", ini_.ReadString("main", "SoundClick", ""), "no click sound plays");
+        checkOptionalFile("main", "OnLoadSound", ini_.ReadString("main", "OnLoadSound", ""), "no start sound plays");
+
+        // Without a splash picture the loading screen simply shows the bar;
+        // only a picture the author named with -S is worth a warning.
+        if (!options_.NoSplash) {
+            const bool named = options_.SplashName != TCommandLineOptions{}.SplashName;
+            const DiscFile splash = LookUpDiscFile(loc_.ConfigDir + options_.SplashName);
+            if (splash.kind != DiscFile::Kind::File && named)
+                report_.warning(0, "splash picture " + quoted(options_.SplashName) +
+                                       " not found: the loading screen shows only the progress bar");
+            else if (splash.kind == DiscFile::Kind::File && !splash.exactCase)
+                reportCase(0, "splash picture", options_.SplashName, splash);
+        }
+    }
+
+    void checkSkins() {
+        struct Skin {
+            const char* key;
+            const char* caption;
+        };
+        const Skin skins[] = {{"background", "Background file not Found"},
+                              {"backover", "OVER Background file not Found"},
+                              {"backclick", "Clicked Background file not Found"}};
+        std::optional<std::pair<std::string, BitmapPtr>> reference;
+        for (const Skin& skin : skins) {
+            const std::string name = ini_.ReadString("main", skin.key, "");
+            const int line = ini_.LineOf("main", skin.key);
+            const std::string ends = std::string(": the menu reports \"") + skin.caption + "\" and ends";
+            if (name.empty()) {
+                report_.error(line, std::string(skin.key) + " is not set" + ends);
+                continue;
+            }
+            const DiscFile f = LookUpDiscFile(name);
+            if (f.kind != DiscFile::Kind::File) {
+                report_.error(line, std::string(skin.key) + " " + quoted(name) + " not found" + ends);
+                continue;
+            }
+            if (!f.exactCase) reportCase(line, skin.key, name, f);
+            BitmapPtr picture;
+            try {
+                picture = LoadSkinImage(name, bitmaps_);
+            } catch (const std::exception& e) {
+                report_.error(line, std::string(skin.key) + " " + quoted(name) + " cannot be read: " + e.what() + kStops);
+                continue;
+            }
+            const std::string what = std::string(skin.key) + " " + quoted(name);
+            if (picture->width() < sizeX_ || picture->height() < sizeY_)
+                report_.warning(line, what + " is " + sizeText(picture->width(), picture->height()) +
+                                          ", smaller than the window's SizeX x SizeY of " + sizeText(sizeX_, sizeY_));
+            if (!reference) {
+                reference.emplace(what, picture);
+            } else if (picture->width() != reference->second->width() ||
+                       picture->height() != reference->second->height()) {
+                report_.warning(line, what + " is " + sizeText(picture->width(), picture->height()) + " but " +
+                                          reference->first + " is " +
+                                          sizeText(reference->second->width(), reference->second->height()));
+            }
+        }
+    }
+
+    // --- buttons ------------------------------------------------------------
+
+    void checkButtons() {
+        TButtonTable table;
+        uint8_t count = 0;
+        // The configuration's folder stands for the disc's root.
+        ReadButtons(ini_, ExtractFileDir(loc_.ConfigPath), table, count);
+        for (int i = 0; i < kButtonSlots; ++i) {
+            const std::string section = "Button#" + std::to_string(i);
+            if (!table[i].Defined) {
+                if (const IniOutlineSection* s = outlineSection(section))
+                    report_.warning(s->line, "[" + s->name + "] has no Action: the button is not defined");
+                continue;
+            }
+            checkButton(i, section, table[i]);
+            for (int j = 0; j < i; ++j)
+                if (table[j].Defined && overlap(ButtonRect(table[j]), ButtonRect(table[i])))
+                    report_.warning(buttonLine(section), section + " overlaps Button#" + std::to_string(j) +
+                                                             ": where they overlap, Button#" + std::to_string(j) +
+                                                             " (the lowest index) wins");
+        }
+    }
+
+    const IniOutlineSection* outlineSection(const std::string& name) const {
+        for (const auto& s : outline_)
+            if (AsciiLower(s.name) == AsciiLower(name)) return &s;
+        return nullptr;
+    }
+
+    int buttonLine(const std::string& section) const {
+        const int left = ini_.LineOf(section, "Left");
+        return left > 0 ? left : ini_.LineOf(section, "Action");
+    }
+
+    static bool hasArea(const Rect& r) { return r.width() > 0 && r.height() > 0; }
+
+    // The painted rectangles, so that buttons that merely touch do not count.
+    static bool overlap(const Rect& a, const Rect& b) {
+        return hasArea(a) && hasArea(b) && std::max(a.left, b.left) < std::min(a.right, b.right) &&
+               std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+    }
+
+    void checkButton(int index, const std::string& section, const TActionButton& b) {
+        checkInteger(section, "Left", -1);
+        checkInteger(section, "top", -1);
+        checkInteger(section, "Height", 0);
+        checkInteger(section, "Width", 0);
+
+        const std::string name = "Button#" + std::to_string(index);
+        const Rect r = ButtonRect(b);
+        if (!hasArea(r)) {
+            report_.warning(buttonLine(section), name + " is " + sizeText(b.Width, b.Height) +
+                                                     " (Width x Height): its highlight paints nothing");
+        } else if (r.left < 0 || r.top < 0 || r.right > sizeX_ || r.bottom > sizeY_) {
+            report_.warning(buttonLine(section), name + " at (" + std::to_string(b.Left) + ", " + std::to_string(b.Top) +
+                                                     ") size " + sizeText(b.Width, b.Height) +
+                                                     " reaches outside the window of " + sizeText(sizeX_, sizeY_));
+        }
+
+        checkAction(section, b);
+        checkTarget(section, b);
+        checkOptionalFile(section, "LoadInfo", ini_.ReadString(section, "LoadInfo", ""),
+                          "the text panel shows no description for this button");
+        checkOptionalFile(section, "SoundOver", b.SoundOver, "this button's hover sound is silent");
+        checkOptionalFile(section, "SoundClick", b.SoundClick, "this button's click sound is silent");
+    }
+
+    void checkAction(const std::string& section, const TActionButton& b) {
+        const std::string written = ini_.ReadString(section, "Action", "");
+        const std::string full = AsciiUpper(written);
+        const int line = ini_.LineOf(section, "Action");
+        std::string lost;
+        bool kept = false;
+        for (const char* keyword : kKeywords) {
+            const bool inHeld = b.Action.find(keyword) != std::string::npos;
+            kept = kept || inHeld;
+            if (!inHeld && full.find(keyword) != std::string::npos) lost += (lost.empty() ? "" : ", ") + std::string(keyword);
+        }
+        if (!lost.empty())
+            report_.warning(line, "\"Action=" + written + "\": " + lost +
+                                      " lies past the 16th character, where Action is cut, and is lost");
+        else if (!kept)
+            report_.warning(line, "\"Action=" + written +
+                                      "\" holds no keyword (RUN, WINEXEC, MINIMIZE, EJECT, CLOSE): the button does nothing");
+    }
+
+    void checkTarget(const std::string& section, const TActionButton& b) {
+        const bool run = b.Action.find("RUN") != std::string::npos;
+        const bool winexec = b.Action.find("WINEXEC") != std::string::npos;
+        if (!run && !winexec) return;
+        const std::string typed = ini_.ReadString(section, "Params", "");
+        const int line = typed.empty() ? ini_.LineOf(section, "Action") : ini_.LineOf(section, "Params");
+        const std::string instead = ": the menu opens OnNotFound or DefNotFoundProg instead";
+        if (typed.empty()) {
+            report_.warning(line, std::string(run ? "RUN" : "WINEXEC") + " has no Params" +
+                                      (run ? instead : ": nothing opens"));
+            return;
+        }
+        if (isAddress(typed)) {
+            if (run)
+                report_.warning(line, "RUN target " + quoted(typed) + " is an address, not a file" + instead +
+                                          " (WINEXEC opens addresses)");
+            return;
+        }
+        const DiscFile f = LookUpDiscFile(b.Params);
+        const std::string what = std::string(run ? "RUN" : "WINEXEC") + " target";
+        if (run && f.kind == DiscFile::Kind::Folder)
+            report_.warning(line, what + " " + quoted(typed) + " is a folder" + instead + " (WINEXEC opens folders)");
+        else if (f.kind == DiscFile::Kind::None)
+            report_.warning(line, what + " " + quoted(typed) + " not found" + (run ? instead : ": nothing opens"));
+        else if (!f.exactCase)
+            reportCase(line, what, typed, f);
+    }
+
+    // --- [TextInfo] ---------------------------------------------------------
+
+    void checkTextInfo() {
+        checkInteger("TextInfo", "Left", -1);
+        checkInteger("TextInfo", "top", -1);
+        checkInteger("TextInfo", "Height", -1);
+        checkInteger("TextInfo", "Width", -1);
+        for (const char* key : {"BackGroundColor", "FontColor"}) {
+            if (!ini_.HasKey("TextInfo", key)) continue;
+            const std::string text = ini_.ReadString("TextInfo", key, "");
+            try {
+                ParseColorText(text);
+            } catch (const ConversionError& e) {
+                report_.error(ini_.LineOf("TextInfo", key), "\"" + std::string(key) + "=" + text + "\": " + e.what() +
+                                                                " (a colour name such as clWhite, or a number such as $00FF8000)" +
+                                                                kStops);
+            }
+        }
+        const bool visible = ini_.ReadInteger("TextInfo", "Left", -1) >= 0 && ini_.ReadInteger("TextInfo", "top", -1) >= 0;
+        if (visible)
+            checkOptionalFile("TextInfo", "DefaultFile", ini_.ReadString("TextInfo", "DefaultFile", ""),
+                              "the text panel starts empty");
+    }
+
+    // --- window shape -------------------------------------------------------
+
+    void checkShape() {
+        const std::string mask = MaskFileFor(loc_.ConfigPath);
+        const DiscFile m = LookUpDiscFile(mask);
+        if (m.kind == DiscFile::Kind::File) {
+            const std::string shown = maskShownName(m.foundAs);
+            const auto bytes = ReadFileBytes(m.foundAs, kMaskLimit);
+            if (!bytes)
+                report_.errorIn(shown, "Error Loading Mask: the file cannot be read" + std::string(kStops));
+            else if (!ParseRegionData(*bytes))
+                report_.warningIn(shown, "not a region data block: the window stays rectangular");
+        }
+
+        if (!ini_.ReadBool("MAIN", "CustomShape", false)) return;
+        TShapePoints points;
+        ReadCustomPoints(ini_, points);
+        for (int n = 0; n < points.Count; ++n) {
+            checkInteger("CustomPoints", "x" + std::to_string(n), -999, ", which ends the point list");
+            checkInteger("CustomPoints", "y" + std::to_string(n), 0);
+        }
+        const int vertices = points.Count == 0 ? 0 : points.Count - 1;
+        if (vertices < 3)
+            report_.warning(ini_.LineOf("main", "CustomShape"),
+                            "CustomShape is set but [CustomPoints] gives " + std::to_string(vertices) +
+                                (vertices == 1 ? " vertex" : " vertices") +
+                                " (x0/y0 onward, ending at the first missing x or x=-999): a polygon needs at least three");
+    }
+
+    // The mask file named as the configuration file is named on the command line.
+    std::string maskShownName(const std::string& found) const {
+        return shownFolder_ + std::filesystem::path(found).filename().string();
+    }
+
+    TIniFile ini_;
+    std::vector<IniOutlineSection> outline_;
+    const TCommandLineOptions& options_;
+    const TConfigLocation& loc_;
+    BitmapLoader& bitmaps_;
+    std::string shownFolder_;  // the folder part of the configuration's name as shown
+    CheckReport& report_;
+    int32_t sizeX_ = 640;
+    int32_t sizeY_ = 460;
+};
+
+// The configuration file as the author named it: the command line's text,
+// else the default file relative to the current directory when it lies below it.
+std::string shownConfigName(const TCommandLineOptions& options, const TConfigLocation& loc) {
+    if (!options.ConfigArgument.empty()) return options.ConfigArgument;
+    const auto relative = std::filesystem::path(loc.ConfigPath).lexically_relative(CurrentDirectory());
+    const std::string text = relative.string();
+    return text.empty() || text.rfind("..", 0) == 0 ? loc.ConfigPath : text;
+}
+
+std::string folderPrefixOf(const std::string& shown) {
+    const size_t slash = shown.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : shown.substr(0, slash + 1);
+}
+
+}  // namespace
+
+int CheckConfiguration(const std::vector<std::string>& args, const std::string& executableDir,
+                       BitmapLoader& bitmaps, std::ostream& out) {
+    TCommandLineOptions options;
+    bool soundsEnabled = true;
+    try {
+        ParseCommandLine(args, options, soundsEnabled);
+    } catch (const Error& e) {
+        out << "mendrix: error: " << e.what() << "\n";
+        return 1;
+    }
+    TConfigLocation loc;
+    LocateConfiguration(options, executableDir, loc);
+    const std::string shown = shownConfigName(options, loc);
+    CheckReport report(shown);
+
+    const auto bytes = ReadFileBytes(loc.ConfigPath, kConfigLimit);
+    if (!bytes) {
+        report.error(0, "configuration file not found (the full path is " + loc.ConfigPath + ")");
+        report.write(out);
+        return 1;
+    }
+
+    const CurrentDirectoryKeeper keeper;
+    SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
+    DiscCheck(*bytes, options, loc, bitmaps, folderPrefixOf(shown), report).run();
+    report.write(out);
+    return report.clean() ? 0 : 1;
+}
+
+}  // namespace mendrix

@@ -1,0 +1,64 @@
+// The information panel as a read-only rich-edit control (Msftedit's
+// RICHEDIT50W) that reads Rich Text Format itself.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "platform/rich_text.h"
+#include "platform/win32/win32_font.h"
+
+namespace mendrix::win32 {
+
+// A child of `parent` with the designed state: 22, 152, 285 x 219, hidden,
+// no border, no scroll bars, lines wrapped at its width, content "Text",
+// 11-pixel "MS Sans Serif". Holds the geometry it was given even where the
+// control cannot (a negative size shows as empty).
+class Win32RichTextBox : public RichTextBox {
+public:
+    explicit Win32RichTextBox(HWND parent);
+    ~Win32RichTextBox() override;
+    Win32RichTextBox(const Win32RichTextBox&) = delete;
+    Win32RichTextBox& operator=(const Win32RichTextBox&) = delete;
+
+    HWND hwnd() const { return edit_; }
+    // The parent forwards the control's EN_SETFOCUS here.
+    void focusReceived();
+    // Replaces the content with Rich Text Format that the control reads;
+    // false, with the content then undefined, when the control refuses it.
+    bool streamRtf(std::string_view bytes);
+
+    void setLeft(int32_t) override;
+    void setTop(int32_t) override;
+    void setHeight(int32_t) override;
+    void setWidth(int32_t) override;
+    int32_t left() const override { return left_; }
+    int32_t top() const override { return top_; }
+    void setBackground(Colour) override;
+    void setTextColour(Colour) override;
+    void setVisible(bool) override;
+    bool visible() const override;
+    void setDocument(const RichDocument&) override;
+    void setPlainText(const std::string& utf8) override;
+    std::string plainText() const override;
+    void updateNow() override;
+    void setOnEnter(std::function<void()>) override;
+
+private:
+    void applyGeometry();
+    // The panel's font and colour as the control's default character format,
+    // so that text that names neither takes them.
+    void applyDefaultFormat();
+
+    HWND edit_ = nullptr;
+    FontHandle font_;
+    Colour textColour_ = kSystemColourFlag | 8;  // clWindowText
+    std::function<void()> onEnter_;
+    int32_t left_ = 22;
+    int32_t top_ = 152;
+    int32_t width_ = 285;
+    int32_t height_ = 219;
+};
+
+}  // namespace mendrix::win32

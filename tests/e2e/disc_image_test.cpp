@@ -172,6 +172,8 @@ TEST_F(DiscImage, TheMenuStartsThroughItsAutostartFileOnABareSystem) {
     for (const char* tool : {"debootstrap", "unshare", "chroot", "fuseiso", "fusermount"})
         if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
     if (const std::string missing = XSession::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
+    if (!runProcess({"unshare", {"--mount", "true"}}).succeeded()) GTEST_SKIP() << "mount namespaces are not allowed here";
+    if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse: FUSE mounts are not allowed here";
     const auto built = runProcess({kMinimalRoot, {"path"}}, 280s);
     ASSERT_TRUE(built.succeeded()) << built.err;
     const fs::path root = built.out.substr(0, built.out.find('\n'));

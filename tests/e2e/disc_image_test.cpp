@@ -31,10 +31,10 @@ class MountedImage {
 public:
     MountedImage(const fs::path& image, const fs::path& dir) : dir_(dir) {
         fs::create_directories(dir);
-        runProcess({"fuseiso", {"-n", image.string(), dir.string()}}, 20s);
+        runProcess({"fuseiso", {"-n", image.string(), dir.string()}, {}, {}}, 20s);
     }
     ~MountedImage() {
-        if (mountedAt(dir_)) runProcess({"fusermount", {"-u", "-z", dir_.string()}}, 20s);
+        if (mountedAt(dir_)) runProcess({"fusermount", {"-u", "-z", dir_.string()}, {}, {}}, 20s);
     }
 
 private:
@@ -106,7 +106,7 @@ protected:
         if (!skipWhy_.empty()) return;
         workDir_ = new TempDir("mendrix-disc-image");
         const auto made = runProcess(
-            {std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc", {"-p", MENDRIX_BINARY, kDemo.string(), image().string()}},
+            {std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc", {"-p", MENDRIX_BINARY, kDemo.string(), image().string()}, {}, {}},
             120s);
         madeWhy_ = made.succeeded() ? ""
                                     : "make-disc failed (exit " + std::to_string(made.exitCode) + ", signal " +
@@ -131,7 +131,7 @@ private:
 
 TEST_F(DiscImage, TheDiscsOwnProgramLoadsTheConfigurationAsTheBuildTreesDoes) {
     const fs::path medium = dir / "medium";
-    const auto extracted = runProcess({"xorriso", {"-osirrox", "on", "-indev", image().string(), "-extract", "/", medium.string()}});
+    const auto extracted = runProcess({"xorriso", {"-osirrox", "on", "-indev", image().string(), "-extract", "/", medium.string()}, {}, {}});
     ASSERT_TRUE(extracted.succeeded()) << extracted.err;
     const std::string ini = (medium / "mendrix.ini").string();
     const std::map<std::string, std::string> headless{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"GSETTINGS_BACKEND", "memory"}};
@@ -147,9 +147,9 @@ TEST_F(DiscImage, TheDiscsOwnProgramLoadsTheConfigurationAsTheBuildTreesDoes) {
 }
 
 TEST_F(DiscImage, TheVolumeIsNamedAfterTheMenuAndHoldsTheProgramItsLibrariesAndTheAutostartFile) {
-    const auto pvd = runProcess({"xorriso", {"-indev", image().string(), "-pvd_info"}});
+    const auto pvd = runProcess({"xorriso", {"-indev", image().string(), "-pvd_info"}, {}, {}});
     EXPECT_NE((pvd.out + pvd.err).find("Volume Id    : DEMO_DISC\n"), std::string::npos) << pvd.out << pvd.err;
-    const auto listing = runProcess({"xorriso", {"-indev", image().string(), "-find", "/", "-type", "f", "-name", "*", "-exec", "lsdl"}});
+    const auto listing = runProcess({"xorriso", {"-indev", image().string(), "-find", "/", "-type", "f", "-name", "*", "-exec", "lsdl"}, {}, {}});
     ASSERT_TRUE(listing.succeeded()) << listing.err;
     for (const char* file : {"/autorun.sh'", "/mendrix'", "/mendrix-libs/libQt6Core.so.6'",
                              "/mendrix-libs/plugins/platforms/libqxcb.so'", "/mendrix-libs/libSDL2_mixer-2.0.so.0'"}) {
@@ -172,15 +172,15 @@ TEST_F(DiscImage, TheMenuStartsThroughItsAutostartFileOnABareSystem) {
     for (const char* tool : {"debootstrap", "unshare", "chroot", "fuseiso", "fusermount"})
         if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
     if (const std::string missing = XSession::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
-    if (!runProcess({"unshare", {"--mount", "true"}}).succeeded()) GTEST_SKIP() << "mount namespaces are not allowed here";
+    if (!runProcess({"unshare", {"--mount", "true"}, {}, {}}).succeeded()) GTEST_SKIP() << "mount namespaces are not allowed here";
     if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse: FUSE mounts are not allowed here";
-    const auto built = runProcess({kMinimalRoot, {"path"}}, 280s);
+    const auto built = runProcess({kMinimalRoot, {"path"}, {}, {}}, 280s);
     ASSERT_TRUE(built.succeeded()) << built.err;
     const fs::path root = built.out.substr(0, built.out.find('\n'));
     for (const char* library : {"libQt6Core.so.6", "libSDL2-2.0.so.0", "libgio-2.0.so.0", "libjpeg.so.62"})
         ASSERT_FALSE(fs::exists(root / "usr/lib/x86_64-linux-gnu" / library)) << library << " is on the bare system";
 
-    XSession x({.windowManager = true, .systemRoot = root});
+    XSession x({.windowManager = true}, root);
     ChildProcess menu({kMinimalRoot, {"run", root.string(), "--disc", image().string(), "--", "sh", "/media/cdrom/autorun.sh"},
                        {{"DISPLAY", x.display()}}, "/"});
     const auto window = x.findWindowByName("Demo Disc", 60s);

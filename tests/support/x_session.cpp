@@ -63,7 +63,10 @@ std::string XSession::missingTools(bool windowManager) {
 
 XSession::XSession() : XSession(Options{}) {}
 
-XSession::XSession(Options options) : withWindowManager_(options.windowManager), systemRoot_(options.systemRoot) {
+XSession::XSession(Options options) : XSession(options, {}) {}
+
+XSession::XSession(Options options, const std::filesystem::path& systemRoot)
+    : withWindowManager_(options.windowManager), systemRoot_(systemRoot) {
     startServer(options);
     if (options.windowManager) startWindowManager();
 }

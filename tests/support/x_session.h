@@ -33,9 +33,6 @@ public:
         bool windowManager = false;  // run openbox
         int width = 1024;
         int height = 768;
-        // A minimal system (tests/support/minimal-root) whose own X server and
-        // window manager (evilwm) run the session.
-        std::filesystem::path systemRoot;
     };
 
     // Empty when the tools a session needs are installed; otherwise what is missing,
@@ -46,6 +43,9 @@ public:
     // throws std::runtime_error when that fails within a few seconds.
     XSession();
     explicit XSession(Options options);
+    // A session of a minimal system's own X server and window manager
+    // (evilwm), run inside it by tests/support/minimal-root.
+    XSession(Options options, const std::filesystem::path& systemRoot);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;

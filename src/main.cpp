@@ -13,47 +13,20 @@
 
 #include "app/early_skin_decode.h"
 #include "app/program.h"
+#include "app/usage_text.h"
 #include "authoring/config_check.h"
 #include "authoring/config_preview.h"
 #include "authoring/dump_config.h"
 #include "authoring/make_mask.h"
+#include "authoring/watch_menu.h"
 #include "desktop_platform.h"
 #include "platform/linux/session_bus.h"
+#include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_picture_pixels.h"
 #include "platform/qt/qt_preview_painter.h"
 #include "version.h"
 
 namespace {
-
-const char* const kUsage =
-    "Usage: mendrix [switches] [configuration.ini]\n"
-    "       mendrix --dump-config [switches] [configuration.ini]\n"
-    "       mendrix --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
-    "       mendrix --check [switches] [configuration.ini]\n"
-    "       mendrix --preview [switches] [configuration.ini] -o FILE.png\n"
-    "\n"
-    "Shows the autorun menu that the configuration file describes (by default\n"
-    "mendrix.ini beside the program).\n"
-    "\n"
-    "  -M          start with the sounds muted\n"
-    "  -X          no loading screen\n"
-    "  -N          loading screen: the splash picture without the progress bar\n"
-    "  -Sname      loading screen: the splash picture file (default splash.bmp)\n"
-    "  -LRRGGBB    progress bar start colour\n"
-    "  -RRRGGBB    progress bar end colour\n"
-    "  -TRRGGBB    progress bar text colour\n"
-    "  -P[ms]      keep the loading screen up until the menu is shown, and wait\n"
-    "              ms milliseconds at the end of loading\n"
-    "  --dump-config  print what the configuration loads to, as JSON, and exit\n"
-    "  --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
-    "              write a window-shape file from a picture: every pixel that\n"
-    "              is not the key colour (or, with alpha, every opaque one)\n"
-    "  --check     list what would go wrong with the disc, as file:line: lines;\n"
-    "              silent and exit status 0 when nothing would\n"
-    "  --preview   write the normal skin with the buttons, the text panel and the\n"
-    "              window shape drawn over it to FILE.png\n"
-    "  --help      this text\n"
-    "  --version   the version\n";
 
 bool hasArgument(const std::vector<std::string>& args, const char* name) {
     for (const auto& a : args)
@@ -114,7 +87,7 @@ std::string chooseDisplayPlatform() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (hasArgument(args, "--help")) {
-        std::cout << kUsage;
+        std::cout << mendrix::kUsageText;
         return 0;
     }
     if (hasArgument(args, "--version")) {
@@ -136,6 +109,7 @@ int main(int argc, char** argv) {
     }
 
     mendrix::linux_platform::PreventSessionBusAutolaunch();
+    mendrix::qt::DropRuntimeDirNotice();
     // Decoding the skins overlaps everything up to their loading stages.
     if (!dump && !check && !preview) mendrix::StartEarlySkinDecode(args, executableDir());
     QApplication qapp(argc, argv);
@@ -151,5 +125,8 @@ int main(int argc, char** argv) {
         mendrix::DumpConfiguration(platform, args, executableDir(), std::cout);
         return 0;
     }
-    return mendrix::RunMenu(platform, args, executableDir(), [&desktop] { return desktop.app.run(); });
+    const auto eventLoop = [&desktop] { return desktop.app.run(); };
+    if (hasArgument(args, "--watch"))
+        return mendrix::WatchMenu(platform, desktop.fileWatcher, args, executableDir(), eventLoop);
+    return mendrix::RunMenu(platform, args, executableDir(), eventLoop);
 }

@@ -12,11 +12,8 @@ namespace mendrix {
 void ShowInfoText(const TActionButton& button, RichTextBox& box) {
     const std::string& text = TextOf(button.InfoText);
     if (text.empty()) return;
-    if (const auto document = ReadRtf(text)) {
-        box.setDocument(*document);
-    } else {
-        box.setPlainText(text);
-    }
+    if (IsRtf(text)) box.setText(text, TextKind::Rtf);
+    else box.setText(CutCharacters(text, kMaxDocumentCharacters), TextKind::Plain);
     box.updateNow();
 }
 
@@ -26,11 +23,8 @@ void LoadTextFile(RichTextBox& box, const std::string& name) {
     if (!bytes) throw Error("Cannot open file \"" + name + "\"");
     std::string_view text = *bytes;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (const auto document = ReadRtf(text)) {
-        box.setDocument(*document);
-    } else {
-        box.setPlainText(DecodeDiscText(text));
-    }
+    if (IsRtf(text)) box.setText(text, TextKind::Rtf);
+    else box.setText(CutCharacters(DecodeDiscText(text), kMaxDocumentCharacters), TextKind::Plain);
 }
 
 }  // namespace mendrix

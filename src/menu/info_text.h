@@ -8,9 +8,10 @@
 
 namespace mendrix {
 
-// Files beyond this many bytes are cut there: as for a button's description,
-// far more than a panel shows, and little enough to lay out in a blink.
-constexpr size_t kMaxTextFileBytes = 1u << 20;
+// Files beyond this many bytes are cut there, as the configuration file is:
+// RTF files this large hold mostly pictures, whose text still fits the
+// panel's limit (kMaxDocumentCharacters).
+constexpr size_t kMaxTextFileBytes = 16u << 20;
 
 // Replaces the panel's content with the button's InfoText, formatted when it
 // is Rich Text Format, and redraws the panel at once; a text not read yet is

@@ -40,8 +40,10 @@ public:
     void setTextColour(Colour) override {}
     void setVisible(bool v) override { visible_ = v; }
     bool visible() const override { return visible_; }
-    void setDocument(const RichDocument&) override {}
-    void setPlainText(const std::string& t) override { text_ = t; }
+    // Keeps plain text; RTF leaves the text as it was.
+    void setText(std::string_view bytes, TextKind kind) override {
+        if (kind == TextKind::Plain) text_ = bytes;
+    }
     std::string plainText() const override { return text_; }
     void updateNow() override {}
     void setOnEnter(std::function<void()> f) override { onEnter = std::move(f); }
@@ -56,10 +58,9 @@ private:
 class RecordingTextBox : public StandInTextBox {
 public:
     explicit RecordingTextBox(Log& log) : StandInTextBox(22, 152, "Text"), log_(log) {}
-    void setDocument(const RichDocument&) override { log_.push_back("text rich"); }
-    void setPlainText(const std::string& t) override {
-        StandInTextBox::setPlainText(t);
-        log_.push_back("text " + t);
+    void setText(std::string_view bytes, TextKind kind) override {
+        StandInTextBox::setText(bytes, kind);
+        log_.push_back(kind == TextKind::Rtf ? "text rich" : "text " + std::string(bytes));
     }
 
 private:
@@ -194,9 +195,10 @@ private:
 class RecordingDesktop : public Desktop {
 public:
     explicit RecordingDesktop(Log& log) : log_(log) {}
-    void launch(const std::string& verb, const std::string& file, const std::string& params,
-                const std::string& dir) override {
+    std::string launch(const std::string& verb, const std::string& file, const std::string& params,
+                       const std::string& dir) override {
         log_.push_back("launch " + verb + "|" + file + "|" + params + "|" + dir);
+        return {};
     }
     bool isExtensionRegistered(const std::string&) override { return true; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <QFocusEvent>
 #include <QPalette>
@@ -11,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+#include "menu/rtf_reader.h"
 #include "platform/qt/system_colours.h"
 
 namespace mendrix::qt {
@@ -23,7 +25,7 @@ namespace {
 // that holds one is wrapped anywhere, which Qt does in linear time.
 constexpr int kLongestWord = 1000;
 
-bool hasLongWord(const std::string& utf8, int& run) {
+bool hasLongWord(std::string_view utf8, int& run) {
     for (const char c : utf8) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') run = 0;
         else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++run > kLongestWord) return true;
@@ -194,9 +196,15 @@ void QtRichTextBox::setDocument(const RichDocument& document) {
     edit_->moveCursor(QTextCursor::Start);
 }
 
-void QtRichTextBox::setPlainText(const std::string& utf8) {
+void QtRichTextBox::setText(std::string_view bytes, TextKind kind) {
+    if (kind == TextKind::Rtf)
+        if (const auto document = ReadRtf(bytes)) return setDocument(*document);
+    setPlainText(bytes);
+}
+
+void QtRichTextBox::setPlainText(std::string_view utf8) {
     // CR LF, a lone CR and a lone LF each end a line.
-    QString text = QString::fromStdString(utf8);
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextDocument* doc = edit_->document();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "menu/rich_document.h"
 #include "platform/rich_text.h"
 
 class QTextEdit;
@@ -33,11 +34,14 @@ public:
     void setTextColour(Colour) override;
     void setVisible(bool) override;
     bool visible() const override;
-    void setDocument(const RichDocument&) override;
-    void setPlainText(const std::string& utf8) override;
+    // RTF goes through our reader, which Qt lacks.
+    void setText(std::string_view bytes, TextKind kind) override;
     std::string plainText() const override;
     void updateNow() override;
     void setOnEnter(std::function<void()>) override;
+
+    void setDocument(const RichDocument&);
+    void setPlainText(std::string_view utf8);
 
 private:
     void applyGeometry();

@@ -141,13 +141,9 @@ bool Win32RichTextBox::streamRtf(std::string_view bytes) {
     return streamIn(edit_, bytes, SF_RTF);
 }
 
-void Win32RichTextBox::setDocument(const RichDocument& document) {
-    std::string text;
-    for (const RichParagraph& paragraph : document.paragraphs) {
-        if (!text.empty()) text += '\r';
-        for (const RichRun& run : paragraph.runs) text += run.text;
-    }
-    setPlainText(text);
+void Win32RichTextBox::setText(std::string_view bytes, TextKind kind) {
+    if (kind == TextKind::Rtf && streamRtf(bytes)) return;
+    setPlainText(std::string(bytes));
 }
 
 void Win32RichTextBox::setPlainText(const std::string& utf8) {

@@ -39,8 +39,8 @@ public:
     void setTextColour(Colour) override;
     void setVisible(bool) override;
     bool visible() const override;
-    void setDocument(const RichDocument&) override;
-    void setPlainText(const std::string& utf8) override;
+    void setText(std::string_view bytes, TextKind kind) override;
+    void setPlainText(const std::string& utf8);
     std::string plainText() const override;
     void updateNow() override;
     void setOnEnter(std::function<void()>) override;

@@ -111,7 +111,7 @@ TEST_F(QtRichTextBoxTest, ArrowPointerEvenAfterTheMouseMoves) {
 TEST_F(QtRichTextBoxTest, BackgroundAndPlainTextColours) {
     box_.setBackground(rgb(0, 0, 128));
     box_.setTextColour(rgb(0, 200, 0));
-    box_.setPlainText("WWWW\rWWWW");
+    box_.setText("WWWW\rWWWW", TextKind::Plain);
     const QImage image = render();
     EXPECT_EQ(QColor(image.pixel(image.width() - 1, image.height() - 1)), QColor(0, 0, 128));
     EXPECT_GT(count(image, [](QColor c) { return c.green() > 150 && c.red() < 60; }), 20);
@@ -120,7 +120,7 @@ TEST_F(QtRichTextBoxTest, BackgroundAndPlainTextColours) {
 
 TEST_F(QtRichTextBoxTest, PlainTextLineEnds) {
     for (const std::string text : {"a\rb\rc", "a\r\nb\r\nc", "a\nb\nc"}) {
-        box_.setPlainText(text);
+        box_.setText(text, TextKind::Plain);
         EXPECT_EQ(edit()->document()->blockCount(), 3) << text;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(QtRichTextBoxTest, DocumentFormatsReachQt) {
 }
 
 TEST_F(QtRichTextBoxTest, LongLinesWrapAtTheWidth) {
-    box_.setPlainText(std::string(200, 'x') + " " + std::string(10, 'y'));
+    box_.setText(std::string(200, 'x') + " " + std::string(10, 'y'), TextKind::Plain);
     EXPECT_GT(edit()->document()->firstBlock().layout()->lineCount(), 1);
 }
 

@@ -34,7 +34,7 @@ Outcome run(const std::string& command) {
 std::string shellQuoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 void writeProgram(const fs::path& path, const std::string& script) {
-    test::writeFile(path, "#!/bin/sh\n" + script);
+    writeFile(path, "#!/bin/sh\n" + script);
     fs::permissions(path, fs::perms::owner_all);
 }
 
@@ -72,9 +72,9 @@ protected:
     void SetUp() override {
         for (const char* tool : {"xorriso", "jq", "patchelf"})
             if (run(std::string("command -v ") + tool).status != 0) GTEST_SKIP() << tool << " is not installed";
-        test::writeFile(dir / "disc/mendrix.ini", "[main]\nProgram=Fixture Menu\nIconFile=disc.ico\n");
-        test::writeFile(dir / "disc/disc.ico", "icon");
-        test::writeFile(dir / "disc/info/readme.txt", "hello\n");
+        writeFile(dir / "disc/mendrix.ini", "[main]\nProgram=Fixture Menu\nIconFile=disc.ico\n");
+        writeFile(dir / "disc/disc.ico", "icon");
+        writeFile(dir / "disc/info/readme.txt", "hello\n");
     }
     Outcome makeDisc(const std::string& options, const fs::path& folder) {
         return run(shellQuoted(kScripts + "make-disc") + " -p " + shellQuoted(MENDRIX_BINARY) + " " + options + " " + shellQuoted(folder) +
@@ -82,7 +82,7 @@ protected:
     }
     Outcome inImage(const std::string& commands) { return run("xorriso -indev " + shellQuoted(image) + " " + commands); }
 
-    test::TempDir dir;
+    TempDir dir;
     fs::path image = dir / "out/disc.iso";
 };
 
@@ -103,18 +103,18 @@ TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndItsLibrariesNamedAfterTheMenu) 
     EXPECT_EQ(listing.output.find("autorun.inf"), std::string::npos);
 
     EXPECT_NE(inImage("-pvd_info").output.find("Volume Id    : FIXTURE_MENU\n"), std::string::npos);
-    EXPECT_TRUE(hasJoliet(test::readFile(image)));
+    EXPECT_TRUE(hasJoliet(readFile(image)));
     for (const char* added : {"autorun.sh", "mendrix", "qt.conf", "mendrix-libs"})
         EXPECT_FALSE(fs::exists(dir / "disc" / added)) << added;
 }
 
 TEST_F(MakeDisc, TheWindowsProgramComesWithAnAutorunFileNamingItTheIconAndTheLabel) {
-    test::writeFile(dir / "win/mendrix.exe", "MZ");
+    writeFile(dir / "win/mendrix.exe", "MZ");
     const Outcome made = makeDisc("-V MY_LABEL -w " + shellQuoted(dir / "win/mendrix.exe"), dir / "disc");
     ASSERT_EQ(made.status, 0) << made.output;
     ASSERT_EQ(inImage("-osirrox on -extract / " + shellQuoted(dir / "medium")).status, 0);
-    EXPECT_EQ(test::readFile(dir / "medium/mendrix.exe"), "MZ");
-    EXPECT_EQ(test::readFile(dir / "medium/autorun.inf"), "[autorun]\r\nopen=mendrix.exe\r\nicon=disc.ico\r\nlabel=MY_LABEL\r\n");
+    EXPECT_EQ(readFile(dir / "medium/mendrix.exe"), "MZ");
+    EXPECT_EQ(readFile(dir / "medium/autorun.inf"), "[autorun]\r\nopen=mendrix.exe\r\nicon=disc.ico\r\nlabel=MY_LABEL\r\n");
     EXPECT_NE(inImage("-pvd_info").output.find("Volume Id    : MY_LABEL\n"), std::string::npos);
 }
 
@@ -136,9 +136,9 @@ protected:
     void SetUp() override {
         fs::create_directories(medium);
         fs::copy_file(kScripts + "disc-autorun.sh", medium / "autorun.sh");
-        test::writeFile(medium / "mendrix.ini", "[main]\n");
-        test::writeFile(medium / "qt.conf", "");
-        test::writeFile(medium / "mendrix-libs/libfixture.so", "");
+        writeFile(medium / "mendrix.ini", "[main]\n");
+        writeFile(medium / "qt.conf", "");
+        writeFile(medium / "mendrix-libs/libfixture.so", "");
         discProgram("exit 0");
         fs::create_directories(runtime);
     }
@@ -152,9 +152,9 @@ protected:
         return run("cd " + shellQuoted(medium) + " && env -i PATH=" + shellQuoted(dir / "path") + ":/usr/bin:/bin XDG_RUNTIME_DIR=" +
                    shellQuoted(runtime) + " " + environment + " /bin/sh " + shellQuoted(medium / "autorun.sh"));
     }
-    std::string record() const { return test::readFile(dir / "record"); }
+    std::string record() const { return readFile(dir / "record"); }
 
-    test::TempDir dir;
+    TempDir dir;
     fs::path medium = dir / "medium";
     fs::path runtime = dir / "runtime";
 };

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/child_process.h"
+#include "support/iso_mount.h"
 #include "support/menu_e2e.h"
 #include "support/temp_dir.h"
 #include "support/x_session.h"
@@ -21,25 +22,6 @@ const fs::path kDemo = fs::path(MENDRIX_SOURCE_DIR) / "demo";
 const std::string kMinimalRoot = std::string(MENDRIX_SOURCE_DIR) + "/tests/support/minimal-root";
 const QRect kInstallButton(24, 112, 200, 44);
 const QRect kEjectButton(24, 328, 200, 44);
-
-bool mountedAt(const fs::path& dir) {
-    return readFile("/proc/mounts").find(" " + dir.string() + " ") != std::string::npos;
-}
-
-// A FUSE mount of the image, taken down again at the end.
-class MountedImage {
-public:
-    MountedImage(const fs::path& image, const fs::path& dir) : dir_(dir) {
-        fs::create_directories(dir);
-        runProcess({"fuseiso", {"-n", image.string(), dir.string()}, {}, {}}, 20s);
-    }
-    ~MountedImage() {
-        if (mountedAt(dir_)) runProcess({"fusermount", {"-u", "-z", dir_.string()}, {}, {}}, 20s);
-    }
-
-private:
-    fs::path dir_;
-};
 
 // Paths under dir that a process has open or maps, and with workingIn the
 // folders processes work in.
@@ -199,12 +181,10 @@ TEST_F(DiscImage, TheMenuStartsThroughItsAutostartFileOnABareSystem) {
 
 TEST_F(DiscImage, EjectFromTheRunningMenuUnmountsTheImageAndTheMenuCloses) {
     if (const std::string missing = XSession::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
-    for (const char* tool : {"fuseiso", "fusermount"})
-        if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
-    if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse: FUSE mounts are not allowed here";
-    const fs::path cdrom = dir / "cdrom";
-    MountedImage mount(image(), cdrom);
-    if (!mountedAt(cdrom)) GTEST_SKIP() << "fuseiso could not mount the image here";
+    if (const std::string missing = IsoMount::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
+    IsoMount mount;
+    if (const std::string why = mount.mountImage(image()); !why.empty()) GTEST_SKIP() << why;
+    const fs::path cdrom = mount.dir();
     const fs::path runtime = dir / "runtime";
     fs::create_directories(runtime);
 
@@ -226,7 +206,7 @@ TEST_F(DiscImage, EjectFromTheRunningMenuUnmountsTheImageAndTheMenuCloses) {
 
     EXPECT_TRUE(menu->waitForExit(60s)) << "the menu stayed after its disc went away";
     EXPECT_EQ(menu->result().exitCode, 0) << menu->err();
-    EXPECT_TRUE(waitUntil(10s, [&] { return !mountedAt(cdrom); })) << "the image is still mounted";
+    EXPECT_TRUE(waitUntil(10s, [&] { return !IsoMount::mounted(cdrom); })) << "the image is still mounted";
     EXPECT_EQ(usersOf(cdrom, true), std::vector<std::string>{});
     for (const auto& entry : fs::directory_iterator(runtime))
         EXPECT_NE(entry.path().filename().string().rfind("mendrix.", 0), 0) << "the program's copy was left behind";

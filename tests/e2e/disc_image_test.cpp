@@ -162,7 +162,7 @@ TEST_F(DiscImage, TheMenuStartsThroughItsAutostartFileOnABareSystem) {
     for (const char* library : {"libQt6Core.so.6", "libSDL2-2.0.so.0", "libgio-2.0.so.0", "libjpeg.so.62"})
         ASSERT_FALSE(fs::exists(root / "usr/lib/x86_64-linux-gnu" / library)) << library << " is on the bare system";
 
-    XSession x({.windowManager = true}, root);
+    XSession x({}, root);
     ChildProcess menu({kMinimalRoot, {"run", root.string(), "--disc", image().string(), "--", "sh", "/media/cdrom/autorun.sh"},
                        {{"DISPLAY", x.display()}}, "/"});
     const auto window = x.findWindowByName("Demo Disc", 60s);

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <exception>
-#include <filesystem>
 #include <optional>
 
 #include "app/command_line.h"
@@ -431,7 +430,7 @@ private:
 
     // The mask file named as the configuration file is named on the command line.
     std::string maskShownName(const std::string& found) const {
-        return shownFolder_ + std::filesystem::path(found).filename().string();
+        return shownFolder_ + ExtractFileName(found);
     }
 
     TIniFile ini_;
@@ -449,8 +448,7 @@ private:
 // else the default file relative to the current directory when it lies below it.
 std::string shownConfigName(const TCommandLineOptions& options, const TConfigLocation& loc) {
     if (!options.ConfigArgument.empty()) return options.ConfigArgument;
-    const auto relative = std::filesystem::path(loc.ConfigPath).lexically_relative(CurrentDirectory());
-    const std::string text = relative.string();
+    const std::string text = RelativePath(loc.ConfigPath, CurrentDirectory());
     return text.empty() || text.rfind("..", 0) == 0 ? loc.ConfigPath : text;
 }
 

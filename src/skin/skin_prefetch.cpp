@@ -9,8 +9,6 @@
 
 namespace mendrix {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 const char* const kSkinKeys[] = {"background", "backover", "backclick"};
@@ -25,9 +23,7 @@ bool decodedAsJpeg(const std::string& name) {
 }
 
 bool sameFile(const SkinPrefetch::Pending& p, const std::string& path) {
-    std::error_code ec;
-    return fs::equivalent(p.path, path, ec) && !ec && fs::last_write_time(path, ec) == p.modified && !ec &&
-           fs::file_size(path, ec) == p.size && !ec;
+    return SameFile(p.path, path) && StampOf(path) == p.stamp;
 }
 
 // The files are read one after another on this thread, each whole and in
@@ -47,9 +43,7 @@ std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& conf
         bool listed = false;
         for (const auto& p : wanted) listed = listed || sameFile(p, path);
         if (listed) continue;
-        std::error_code ec;
-        SkinPrefetch::Pending p{path, fs::last_write_time(path, ec), fs::file_size(path, ec), {}};
-        if (!ec) wanted.push_back(std::move(p));
+        if (const auto stamp = StampOf(path)) wanted.push_back(SkinPrefetch::Pending{path, *stamp, {}});
     }
     std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     std::vector<SkinPrefetch::Pending> started;

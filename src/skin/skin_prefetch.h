@@ -2,12 +2,12 @@
 // stages run, each taken at its own stage as if it were decoded there.
 #pragma once
 
-#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/file_system.h"
 
 namespace mendrix {
 
@@ -33,8 +33,7 @@ public:
 
     struct Pending {
         std::string path;  // full
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        FileStamp stamp;
         std::future<PixelBuffer> pixels;
     };
 

@@ -7,11 +7,17 @@ JOBS ?= $(shell nproc)
 deps:
 	@scripts/install-deps
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
+# WERROR=ON turns compiler warnings into errors, as CI builds.
+WERROR ?= OFF
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENDRIX_WERROR=$(WERROR)
 
+$(BUILD)/CMakeCache.txt:
+	$(CONFIGURE)
+
+# The program alone; `make test` builds the test suite too.
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target mendrix
 
 demo: build
 	@scripts/run-demo $(BUILD)/mendrix demo/mendrix.ini
@@ -19,15 +25,19 @@ demo: build
 disc: build
 	@scripts/make-disc $(BUILD)/mendrix demo $(BUILD)/mendrix-demo.iso
 
-PREFIX ?= /usr/local
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# The program is configured for the prefix it is installed to: the About
+# box's links point at the README installed there.
+install: deps
+	$(CONFIGURE) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS) --target mendrix mendrix_manual
+	cmake --install $(BUILD)
 
-test: build
+test: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DMENDRIX_SANITIZE=ON
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DMENDRIX_SANITIZE=ON -DMENDRIX_WERROR=$(WERROR)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \

@@ -4,11 +4,13 @@
 
 #include "platform/linux/session_bus.h"
 #include "platform/linux/x_display.h"
+#include "platform/qt/qt_message_filter.h"
 
 namespace mendrix {
 
 DesktopBackend::DesktopBackend(int& argc, char** argv) : argc_(argc), argv_(argv) {
     linux_platform::PreventSessionBusAutolaunch();
+    qt::DropRuntimeDirNotice();
 }
 
 DesktopBackend::~DesktopBackend() = default;

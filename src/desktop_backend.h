@@ -29,6 +29,7 @@ public:
     PreviewPainter& previewPainter() override;
     bool canShowMenu(std::string& why) override;
     Platform& menu() override;
+    FileWatcher& fileWatcher() override { return desktop_->fileWatcher; }
     int runEventLoop() override;
 
 private:

@@ -20,6 +20,9 @@ void LocateConfiguration(const TCommandLineOptions& options, const std::string& 
     // Matched to the real letter case, so that the folder entered below and
     // the names derived from ConfigPath exist as written.
     loc.ConfigPath = ResolvePath(ExpandFullPath(path));
+    // A folder, as a file manager hands one over, stands for its menu file.
+    if (KindOfPath(loc.ConfigPath) == PathKind::Folder)
+        loc.ConfigPath = ResolvePath(withSlash(loc.ConfigPath) + "mendrix.ini");
     loc.ConfigDir = withSlash(ExtractFileDir(loc.ConfigPath));
 }
 

@@ -15,7 +15,8 @@ struct TConfigLocation {
     bool RunningFromCD = false;
 };
 
-// ConfigPath: the command line's file, else mendrix.ini in executableDir,
+// ConfigPath: the command line's file (mendrix.ini in it when it names a
+// folder), else mendrix.ini in executableDir,
 // made a full path against the current directory of this moment (so call it
 // before EnterConfigurationDrive). Neither path is shortened.
 void LocateConfiguration(const TCommandLineOptions& options, const std::string& executableDir,

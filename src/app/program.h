@@ -13,7 +13,7 @@ namespace mendrix {
 
 // `args` are the program's arguments from the first on. Runs the mode they
 // name (--help, --version, --make-mask, --check, --preview, --dump-config,
-// else the menu) on `backend` and gives the exit status.
+// --watch, else the menu) on `backend` and gives the exit status.
 int ProgramMain(const std::vector<std::string>& args, Backend& backend, std::ostream& out, std::ostream& err);
 
 // Titles the application, creates the menu window (which loads it), shows

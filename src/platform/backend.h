@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
+#include "platform/file_watcher.h"
 #include "platform/picture_pixels.h"
 #include "platform/platform.h"
 #include "platform/preview_painter.h"
@@ -26,8 +27,10 @@ public:
     virtual PreviewPainter& previewPainter() = 0;
     // Whether the menu can be shown; when not, `why` says so in a few words.
     virtual bool canShowMenu(std::string& why) = 0;
-    // The menu's platform, once canShowMenu said yes.
+    // The menu's platform, once canShowMenu said yes, and the watch on the
+    // files it reads (for --watch); both only after menu() was called.
     virtual Platform& menu() = 0;
+    virtual FileWatcher& fileWatcher() = 0;
     // Runs the event loop until the menu window has closed.
     virtual int runEventLoop() = 0;
 };

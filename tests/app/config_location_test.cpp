@@ -61,6 +61,7 @@ TEST(ConfigLocation, DefaultsToMendrixIniBesideTheExecutable) {
 TEST(ConfigLocation, ExpandsTheArgumentAgainstTheCurrentDirectory) {
     ScratchFolder folder;
     folder.write("Menu/Start.ini", "");
+    folder.write("Menu/MENDRIX.INI", "");
     ASSERT_EQ(::chdir(folder.path().c_str()), 0);
     const std::string here = CurrentDirectory();
     struct Case {
@@ -73,6 +74,7 @@ TEST(ConfigLocation, ExpandsTheArgumentAgainstTheCurrentDirectory) {
         {"other.ini", here + "/other.ini"},                  // need not exist
         {"/etc/../srv/disc.ini", "/srv/disc.ini"},
         {"/X", "/X"},
+        {"menu", here + "/Menu/MENDRIX.INI"},                // a folder stands for its menu file
     };
     for (const Case& c : cases) {
         TConfigLocation loc;

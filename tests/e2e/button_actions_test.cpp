@@ -2,6 +2,7 @@
 // X server, clicked with the pointer, launching through a sandboxed desktop
 // whose handlers and programs record how they were started.
 #include "support/fixture_disc.h"
+#include "support/menu_e2e.h"
 #include "support/menu_under_test.h"
 #include "support/x_session.h"
 #include "support/xdg_sandbox.h"
@@ -210,6 +211,17 @@ TEST_F(ButtonActions, KeywordsRunInTheirFixedOrderWhateverTheText) {
     const auto starts = programs_.waitForStarts(1);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].args, std::vector<std::string>{"first"});
+}
+
+TEST_F(ButtonActions, ALaunchThatStartsNothingTellsTheAuthorOnStandardError) {
+    ASSERT_NO_FATAL_FAILURE(start("", button(0, kButton, "Name=Old Web\nAction=WINEXEC\nParams=gopher://example.org/")));
+    ASSERT_NO_FATAL_FAILURE(click());
+    const std::string expected =
+        "mendrix: Button#0 \"Old Web\": 'gopher://example.org/' did not open: no application is installed for "
+        "x-scheme-handler/gopher\n";
+    EXPECT_TRUE(waitUntil(5s, [&] { return menu_->process->err() == expected; })) << menu_->process->err();
+    EXPECT_TRUE(sandbox_.launches().empty());
+    EXPECT_TRUE(menu_->process->running());
 }
 
 }  // namespace

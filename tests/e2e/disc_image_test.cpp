@@ -24,10 +24,10 @@ class MountedImage {
 public:
     MountedImage(const std::filesystem::path& image, const std::filesystem::path& dir) : dir_(dir) {
         std::filesystem::create_directories(dir);
-        mounted_ = test::runProcess({"fuseiso", {image.string(), dir.string()}}, 20s).exitCode == 0;
+        mounted_ = test::runProcess({"fuseiso", {image.string(), dir.string()}, {}, {}}, 20s).exitCode == 0;
     }
     ~MountedImage() {
-        if (mounted_) test::runProcess({"fusermount", {"-u", dir_.string()}}, 20s);
+        if (mounted_) test::runProcess({"fusermount", {"-u", dir_.string()}, {}, {}}, 20s);
     }
     bool mounted() const { return mounted_; }
 
@@ -45,7 +45,9 @@ TEST(DiscImage, TheMountedDemoImageStartsTheMenuThroughItsAutostartFile) {
     test::TempDir dir;
     const std::filesystem::path image = dir.path() / "demo.iso";
     const auto made = test::runProcess({std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc",
-                                        {MENDRIX_BINARY, std::string(MENDRIX_SOURCE_DIR) + "/demo", image.string()}},
+                                        {MENDRIX_BINARY, std::string(MENDRIX_SOURCE_DIR) + "/demo", image.string()},
+                                        {},
+                                        {}},
                                        120s);
     ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
 

@@ -22,12 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-#define SKIP_WITHOUT_X()                                                                     \
-    do {                                                                                     \
-        const std::string missing = XSession::missingTools();                                \
-        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
-    } while (false)
-
 // The menu every fixture starts from: 320 x 240, a CLOSE button at the top
 // left, a button with a description and the text panel below them.
 const QSize kMenuSize{320, 240};
@@ -366,7 +360,7 @@ int pixelsOtherThan(const QImage& image, const QRect& rect, const QColor& colour
 }
 
 TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_X(false);
     const HostileDisc& c = GetParam();
     FixtureDisc disc;
     const fs::path ini = c.make(disc);

@@ -111,9 +111,10 @@ private:
 class RecordingDesktop : public Desktop {
 public:
     explicit RecordingDesktop(Log& log) : log_(log) {}
-    void launch(const std::string& verb, const std::string& file, const std::string& params,
-                const std::string& dir) override {
+    std::string launch(const std::string& verb, const std::string& file, const std::string& params,
+                       const std::string& dir) override {
         log_.push_back("launch " + verb + "|" + file + "|" + params + "|" + dir);
+        return {};
     }
     bool isExtensionRegistered(const std::string&) override { return true; }
 

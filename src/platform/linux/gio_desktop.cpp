@@ -3,6 +3,7 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <vector>
@@ -35,7 +36,14 @@ bool isAddress(const std::string& target) {
     return true;
 }
 
-void spawn(const std::vector<std::string>& argv, const std::string& directory) {
+// The error's message, or empty without one; frees the error.
+std::string takeMessage(GError*& error) {
+    std::string message = error ? error->message : "";
+    g_clear_error(&error);
+    return message;
+}
+
+std::string spawn(const std::vector<std::string>& argv, const std::string& directory) {
     std::vector<char*> raw;
     for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
     raw.push_back(nullptr);
@@ -43,37 +51,39 @@ void spawn(const std::vector<std::string>& argv, const std::string& directory) {
     // Without G_SPAWN_DO_NOT_REAP_CHILD GLib reaps the child itself.
     g_spawn_async(directory.c_str(), raw.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr,
                   nullptr, &error);
-    g_clear_error(&error);
+    return takeMessage(error);
 }
 
-void launchWithApp(GAppInfo* app, const std::string& path) {
+std::string launchWithApp(GAppInfo* app, const std::string& path) {
     GFile* file = g_file_new_for_path(path.c_str());
     GList files = {file, nullptr, nullptr};
     GError* error = nullptr;
     g_app_info_launch(app, &files, nullptr, &error);
-    g_clear_error(&error);
     g_object_unref(file);
+    return takeMessage(error);
 }
 
-void openWithDefaultApp(const std::string& path) {
+std::string openWithDefaultApp(const std::string& path) {
     GFile* file = g_file_new_for_path(path.c_str());
     GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
                                         G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
     g_object_unref(file);
-    if (!info) return;
-    const char* type = g_file_info_get_content_type(info);
-    GAppInfo* app = type ? g_app_info_get_default_for_type(type, FALSE) : nullptr;
+    if (!info) return "its type cannot be read";
+    const std::string type = g_file_info_get_content_type(info) ? g_file_info_get_content_type(info) : "";
     g_object_unref(info);
-    if (!app) return;
-    launchWithApp(app, path);
+    GAppInfo* app = type.empty() ? nullptr : g_app_info_get_default_for_type(type.c_str(), FALSE);
+    if (!app) return "no application is installed for " + (type.empty() ? std::string("its type") : type);
+    std::string why = launchWithApp(app, path);
     g_object_unref(app);
+    return why;
 }
 
-void openInFileManager(const std::string& path) {
+std::string openInFileManager(const std::string& path) {
     GAppInfo* app = g_app_info_get_default_for_type("inode/directory", FALSE);
-    if (!app) return;
-    launchWithApp(app, path);
+    if (!app) return "no file manager is installed";
+    std::string why = launchWithApp(app, path);
     g_object_unref(app);
+    return why;
 }
 
 // The disc name as an absolute path of something that exists. A bare
@@ -93,38 +103,41 @@ std::optional<std::string> locate(const std::string& name) {
     return path;
 }
 
-void open(const std::string& file, const std::string& parameters, const std::string& directory) {
-    if (file.empty()) return;
+std::string open(const std::string& file, const std::string& parameters, const std::string& directory) {
+    if (file.empty()) return "no file is named";
     if (isAddress(file)) {
         GError* error = nullptr;
-        g_app_info_launch_default_for_uri(file.c_str(), nullptr, &error);
-        g_clear_error(&error);
-        return;
+        if (g_app_info_launch_default_for_uri(file.c_str(), nullptr, &error)) return {};
+        const std::string why = takeMessage(error);
+        // GIO's own words for a scheme without a handler are "Operation not supported".
+        const std::string scheme = lowerAscii(file.substr(0, file.find(':')));
+        GAppInfo* handler = g_app_info_get_default_for_uri_scheme(scheme.c_str());
+        if (!handler) return "no application is installed for x-scheme-handler/" + scheme;
+        g_object_unref(handler);
+        return why;
     }
     const auto path = locate(file);
-    if (!path) return;
+    if (!path) return "no such file";
     struct stat st;
-    if (::stat(path->c_str(), &st) != 0) return;
-    if (S_ISDIR(st.st_mode)) {
-        openWithDefaultApp(*path);
-        return;
-    }
-    if (!S_ISREG(st.st_mode)) return;
+    if (::stat(path->c_str(), &st) != 0) return "no such file";
+    if (S_ISDIR(st.st_mode)) return openWithDefaultApp(*path);
+    if (!S_ISREG(st.st_mode)) return "not a file or folder";
     if (auto command = ProgramCommand(*path)) {
         for (auto& argument : SplitWindowsArguments(parameters)) command->push_back(argument);
         const std::string where =
             directory.empty() ? CurrentDirectory() : ExpandFullPath(ResolvePath(directory));
-        spawn(*command, where);
-        return;
+        return spawn(*command, where);
     }
-    openWithDefaultApp(*path);
+    return openWithDefaultApp(*path);
 }
 
-void explore(const std::string& file) {
-    if (file.empty() || isAddress(file)) return;
+std::string explore(const std::string& file) {
+    if (file.empty()) return "no folder is named";
+    if (isAddress(file)) return "explore opens only folders";
     const std::string path = ExpandFullPath(ResolvePath(file));
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) openInFileManager(path);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "explore opens only folders";
+    return openInFileManager(path);
 }
 
 bool under(const std::string& path, std::string dir) {
@@ -143,17 +156,15 @@ bool installedSystemWide(const std::string& desktopFile) {
 
 }  // namespace
 
-void GioDesktop::launch(const std::string& verb, const std::string& file,
-                        const std::string& parameters, const std::string& directory) {
+std::string GioDesktop::launch(const std::string& verb, const std::string& file,
+                               const std::string& parameters, const std::string& directory) {
     try {
         const std::string v = lowerAscii(verb);
-        if (v.empty() || v == "open") {
-            open(file, parameters, directory);
-        } else if (v == "explore") {
-            explore(file);
-        }
-    } catch (...) {
-        // A launch that cannot be made is not reported.
+        if (v.empty() || v == "open") return open(file, parameters, directory);
+        if (v == "explore") return explore(file);
+        return "the verb '" + verb + "' starts nothing on Linux (only open and explore do)";
+    } catch (const std::exception& e) {
+        return e.what();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/file_system.h"
+#include "platform/linux/alsa_diagnostics.h"
 
 namespace mendrix::linux_platform {
 
@@ -76,6 +77,7 @@ bool SdlSoundPlayer::open() {
         if (!mix) return false;
         // SDL would otherwise take over SIGINT and SIGTERM from the program.
         mix->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SilenceAlsaDiagnostics();
         if (mix->initSubSystem(SDL_INIT_AUDIO) == 0) {
             if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
                 mix->allocateChannels(1);

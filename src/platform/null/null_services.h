@@ -14,7 +14,9 @@ namespace mendrix::null {
 
 class NullDesktop : public Desktop {
 public:
-    void launch(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    std::string launch(const std::string&, const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
     bool isExtensionRegistered(const std::string&) override { return false; }
 };
 

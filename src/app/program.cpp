@@ -34,7 +34,7 @@ int ProgramMain(const std::vector<std::string>& args, Backend& backend, std::ost
     }
     if (hasArgument(args, "--make-mask")) return MakeMaskMain(args, backend.picturePixels(), err);
     const std::string executableDir = ExecutableDirectory();
-    if (hasArgument(args, "--check")) return CheckConfiguration(args, executableDir, backend.bitmaps(), out);
+    if (hasArgument(args, "--check")) return CheckConfiguration(args, executableDir, backend.bitmaps(), backend.headless().drives, out);
     if (hasArgument(args, "--preview"))
         return PreviewConfiguration(args, executableDir, backend.bitmaps(), backend.previewPainter(), err);
     if (hasArgument(args, "--dump-config")) {

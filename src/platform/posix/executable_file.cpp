@@ -3,6 +3,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/file_system.h"
 #include "platform/posix/program_command.h"
 
@@ -67,6 +70,18 @@ std::optional<std::vector<std::string>> ProgramCommand(const std::string& path) 
         return std::vector<std::string>{path};
     }
     return std::nullopt;
+}
+
+bool ProgramOnSearchPath(const std::string& name) {
+    const char* variable = std::getenv("PATH");
+    const std::string path = variable ? variable : "";
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find(':', start), path.size());
+        const std::string dir = path.substr(start, end - start);
+        if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 }  // namespace mendrix

@@ -2,6 +2,8 @@
 #include "authoring/dump_config.h"
 
 #include "app/Unit1.h"
+#include "config/ini_reader.h"
+#include "platform/file_system.h"
 #include "platform/json.h"
 
 namespace mendrix {
@@ -63,6 +65,19 @@ J buttonJson(int index, const TActionButton& b) {
                       {"InfoText", TextOf(b.InfoText)}});
 }
 
+// The file names of [main], each as written and as the full path of the
+// file it names (null when there is none).
+J mainFilesJson(const TMainForm& f) {
+    const TIniFile ini = TIniFile::FromFile(f.Location.ConfigPath);
+    J files = J::Object();
+    for (const char* key : {"background", "backover", "backclick", "IconFile", "SoundOver", "SoundClick", "OnLoadSound"}) {
+        const std::string written = ini.ReadString("main", key, "");
+        const std::string path = written.empty() ? "" : ResolvePath(ExpandFullPath(written, f.Location.ConfigDir));
+        files.add(key, J::Object({{"Written", written}, {"Resolved", RegularFileExists(path) ? J(path) : J(nullptr)}}));
+    }
+    return files;
+}
+
 J dump(const TMainForm& f) {
     const TCommandLineOptions& o = f.CommandLineOptions;
     const TMenuSettings& s = f.MenuSettings;
@@ -104,6 +119,7 @@ J dump(const TMainForm& f) {
                                     {"ScrollStartSpeed", s.ScrollStartSpeed},
                                     {"ScrollEnd", s.ScrollEnd},
                                     {"ScrollEndSpeed", s.ScrollEndSpeed}})},
+        {"MainFiles", mainFilesJson(f)},
         {"ButtonCount", f.ButtonCount},
         {"ButtonTable", buttons},
         {"TextInfo", J::Object({{"Left", f.TextInfo.Left},

@@ -28,8 +28,9 @@ public:
     static JsonValue Object(std::vector<Member> members = {});
     static JsonValue Array(std::vector<JsonValue> items = {});
 
-    // Appends to an array.
+    // Appends to an array, or a member to an object.
     void push_back(JsonValue item) { items_.push_back(std::move(item)); }
+    void add(std::string key, JsonValue value) { members_.emplace_back(std::move(key), std::move(value)); }
 
     Kind kind() const { return kind_; }
     bool boolean() const { return bool_; }

@@ -1,5 +1,6 @@
 #include "config/load_info.h"
 
+#include "config/file_limits.h"
 #include "config/text_encoding.h"
 #include "platform/file_system.h"
 
@@ -7,16 +8,13 @@ namespace mendrix {
 
 namespace {
 
-// Every button keeps its text for the whole run: 101 buttons naming one huge
-// file must not take gigabytes. A description is a few lines; this is far more.
-constexpr size_t kLoadInfoLimit = 1u << 20;
 constexpr char kCtrlZ = '\x1A';
 
 }  // namespace
 
 std::string ReadLoadInfo(const std::string& name) {
     if (!RegularFileExists(name)) return {};
-    std::string bytes = ReadFileBytes(name, kLoadInfoLimit).value_or(std::string());
+    std::string bytes = ReadFileBytes(name, kMaxTextFileBytes).value_or(std::string());
     // Ctrl-Z ends the text before it is decoded, so bytes after it cannot
     // change how the text before it is read.
     if (const size_t z = bytes.find(kCtrlZ); z != std::string::npos) bytes.resize(z);

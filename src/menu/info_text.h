@@ -4,14 +4,10 @@
 #include <string>
 
 #include "config/action_button.h"
+#include "config/file_limits.h"
 #include "platform/rich_text.h"
 
 namespace mendrix {
-
-// Files beyond this many bytes are cut there, as the configuration file is:
-// RTF files this large hold mostly pictures, whose text still fits the
-// panel's limit (kMaxDocumentCharacters).
-constexpr size_t kMaxTextFileBytes = 16u << 20;
 
 // Replaces the panel's content with the button's InfoText, formatted when it
 // is Rich Text Format, and redraws the panel at once; a text not read yet is

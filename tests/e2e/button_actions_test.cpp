@@ -80,7 +80,7 @@ protected:
         sandbox_.install({"recording-editor", {"text/plain"}, "%F"});
         sandbox_.install({.id = "user-markdown", .contentTypes = {"text/markdown"}, .fieldCode = "%F", .systemWide = false});
         sandbox_.installBrowser();
-        x_ = std::make_unique<XSession>(XSession::Options{.windowManager = windowManager});
+        x_ = std::make_unique<XSession>(XSession::Options{.desktop = windowManager ? Desktop::Openbox : Desktop::Bare});
         disc_.writeMenu(mainKeys, buttons);
         menu_ = startMenu(*x_, disc_.ini(), {}, sandbox_.environment());
         ASSERT_TRUE(menu_) << "the menu did not show";

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     mendrix::DesktopPlatform desktop;
     mendrix::Platform& platform = desktop.platform;
 
-    if (check) return mendrix::CheckConfiguration(args, executableDir(), desktop.bitmaps, std::cout);
+    if (check) return mendrix::CheckConfiguration(args, executableDir(), desktop.bitmaps, desktop.drives, std::cout);
     if (preview) {
         mendrix::qt::QtPreviewPainter painter;
         return mendrix::PreviewConfiguration(args, executableDir(), desktop.bitmaps, painter, std::cerr);

@@ -29,9 +29,9 @@ void LocateConfiguration(const TCommandLineOptions& options, const std::string& 
     loc.ConfigDir = withSlash(ExtractFileDir(loc.ConfigPath));
 }
 
-void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives) {
+void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives, const std::string& discRoot) {
     const VolumeInfo volume = drives.volumeOf(loc.ConfigPath);
-    loc.DiscDrive = volume.mountPoint;
+    loc.DiscDrive = discRoot.empty() ? volume.mountPoint : ResolvePath(ExpandFullPath(discRoot));
     SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
     loc.RunningFromCD = volume.optical;
 }

@@ -24,6 +24,9 @@ void LocateConfiguration(const TCommandLineOptions& options, const std::string& 
 
 // Sets DiscDrive and RunningFromCD from the volume holding ConfigPath and
 // makes ConfigPath's folder the current directory (a failure is ignored).
-void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives);
+// A discRoot (relative to the current directory of this moment) takes the
+// place of the volume's mount point as DiscDrive; RunningFromCD still says
+// what the volume is.
+void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives, const std::string& discRoot = {});
 
 }  // namespace mendrix

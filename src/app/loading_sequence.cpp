@@ -56,7 +56,7 @@ void TMainForm::RunLoadingStages() {
     SkinPrefetch skins = TakeEarlySkinDecode();
     if (!skins.Started()) skins.StartFromConfiguration(Location.ConfigPath);
     if (!CommandLineOptions.NoSplash) loadMenu_->ShowLoadingScreen(CommandLineOptions, Location.ConfigDir);
-    EnterConfigurationDrive(Location, platform_.drives);
+    EnterConfigurationDrive(Location, platform_.drives, CommandLineOptions.DiscRoot);
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
     const TIniFile ini = skins.Configuration(Location.ConfigPath);

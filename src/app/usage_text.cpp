@@ -6,10 +6,10 @@ namespace mendrix {
 // synopsis, a line ending in ":" starts a section, indented options become
 // entries.
 const char* const kUsageText =
-    "Usage: mendrix [switches] [configuration-file]\n"
+    "Usage: mendrix [--disc-root DIR] [switches] [configuration-file]\n"
     "  or:  mendrix --watch [switches] [configuration-file]\n"
-    "  or:  mendrix --dump-config [switches] [configuration-file]\n"
-    "  or:  mendrix --check [switches] [configuration-file]\n"
+    "  or:  mendrix --dump-config [--disc-root DIR] [switches] [configuration-file]\n"
+    "  or:  mendrix --check [--strict] [--disc-root DIR] [switches] [configuration-file]\n"
     "  or:  mendrix --preview [switches] [configuration-file] -o FILE.png\n"
     "  or:  mendrix --make-mask PICTURE -o FILE.MSK [--key RRGGBB]\n"
     "Shows the autorun menu that the configuration file describes: by default\n"
@@ -37,7 +37,12 @@ const char* const kUsageText =
     "              print what the configuration loads to, as one JSON object,\n"
     "              without showing a window or playing a sound\n"
     "  --check     list what would go wrong with the disc, one file:line: line\n"
-    "              each; silent with exit status 0 for a clean disc\n"
+    "              each, errors and warnings; exit status 1 for errors only\n"
+    "  --strict    with --check: exit status 1 for warnings too\n"
+    "  --disc-root DIR\n"
+    "              take the folder DIR as the disc's root, where names written\n"
+    "              with a leading backslash start (also for --check and\n"
+    "              --dump-config): a folder tried as the burnt disc\n"
     "  --preview   write a picture of the window with the buttons, the text\n"
     "              panel and the window shape drawn over the normal skin to\n"
     "              the PNG file named after -o\n"

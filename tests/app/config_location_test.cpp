@@ -106,6 +106,23 @@ TEST(ConfigLocation, EntersTheFolderAndNotesTheVolume) {
     EXPECT_FALSE(loc.RunningFromCD);
 }
 
+TEST(ConfigLocation, ADiscRootStandsForTheMountPointButNotForTheVolume) {
+    ScratchFolder folder;
+    folder.write("Build/Disc/menu/mendrix.ini", "");
+    ASSERT_EQ(::chdir(folder.path().c_str()), 0);
+    const std::string here = CurrentDirectory();
+    FakeDrives drives;
+    drives.mounts = {{"/", false}};
+    TConfigLocation loc;
+    LocateConfiguration(withArgument("build/disc/menu/mendrix.ini"), "/opt/mendrix", loc);
+    EnterConfigurationDrive(loc, drives, "build\\disc");
+    EXPECT_EQ(loc.DiscDrive, here + "/Build/Disc");
+    EXPECT_FALSE(loc.RunningFromCD);
+    drives.mounts = {{"/", true}};
+    EnterConfigurationDrive(loc, drives, here + "/Build/Disc");
+    EXPECT_TRUE(loc.RunningFromCD) << "the volume still says what it is";
+}
+
 TEST(ConfigLocation, AMissingFolderLeavesTheCurrentDirectory) {
     ScratchFolder folder;
     ASSERT_EQ(::chdir(folder.path().c_str()), 0);

@@ -174,6 +174,16 @@ TEST_F(DumpConfig, ARelativeConfigurationIsFoundFromTheStartingFolder) {
            "menu/Start.ini");
 }
 
+TEST_F(DumpConfig, ADiscRootIsTheDiscDriveOfTheDriveRule) {
+    writeFile(disc_ / "menu/mendrix.ini", "[Button#0]\nAction=RUN\nParams=\\Setup\\Install.sh\nShellRunPath=\\\n");
+    expect(dump({"--disc-root", "menu", "menu/mendrix.ini"}, disc_.path()),
+           {{"/DiscDrive", "{disc}/menu"},
+            {"/RunningFromCD", false},
+            {"/ButtonTable/0/Params", "{disc}/menu\\Setup\\Install.sh"},
+            {"/ButtonTable/0/ShellRunPath", "\\"}},
+           "--disc-root menu");
+}
+
 TEST_F(DumpConfig, ConfigurationFiles) {
     writeFile(disc_ / "info.txt", "one\r\ntwo\r\n");
     writeFile(disc_ / "empty.txt", "");

@@ -159,9 +159,12 @@ TEST_P(LoadingScreens, GoesWhenTheMenuShowsAndTheMenuClosesWithStatusZero) {
     disc_.picture("splash.bmp", QSize(400, 300), QColor(0x30, 0xC0, 0x90));
     start(row.args, disc_.ini());
     // A held screen with a delay is up for that long at least.
-    if (row.held && row.shown && std::find(row.args.begin(), row.args.end(), "-P1500") != row.args.end())
+    if (row.held && row.shown && std::find(row.args.begin(), row.args.end(), "-P1500") != row.args.end()) {
         EXPECT_TRUE(loadingScreenShown(5s)) << output();
-    if (!row.shown) EXPECT_FALSE(loadingScreenShown(0ms));
+    }
+    if (!row.shown) {
+        EXPECT_FALSE(loadingScreenShown(0ms));
+    }
 
     const auto menu = menuWindow();
     ASSERT_TRUE(menu) << output();
@@ -283,7 +286,9 @@ TEST_P(Slides, OutLeavesOverTheEdgeThroughThePositionsTheDesktopAllowsAndEndsThe
     ASSERT_TRUE(menu) << output();
     const WindowId top = recorder_->topLevelOf(*menu);
     ASSERT_TRUE(recorder_->waitUntilStill(top, 500ms, 20s));
-    if (desktop != Desktop::Weston) ASSERT_EQ(x_->windowInfo(*menu)->geometry.topLeft(), kCentred);
+    if (desktop != Desktop::Weston) {
+        ASSERT_EQ(x_->windowInfo(*menu)->geometry.topLeft(), kCentred);
+    }
     const size_t before = eventCount(top);
 
     x_->closeWindow(*menu);

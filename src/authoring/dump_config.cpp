@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Unit1.h"
+#include "config/ini_reader.h"
+#include "platform/file_system.h"
 
 namespace mendrix {
 
@@ -64,6 +66,19 @@ Json buttonJson(int index, const TActionButton& b) {
                 {"InfoText", Json(TextOf(b.InfoText))}};
 }
 
+// The file names of [main], each as written and as the full path of the
+// file it names (null when there is none).
+Json mainFilesJson(const TMainForm& f) {
+    const TIniFile ini = TIniFile::FromFile(f.Location.ConfigPath);
+    Json files = Json::object();
+    for (const char* key : {"background", "backover", "backclick", "IconFile", "SoundOver", "SoundClick", "OnLoadSound"}) {
+        const std::string written = ini.ReadString("main", key, "");
+        const std::string path = written.empty() ? "" : ResolvePath(ExpandFullPath(written, f.Location.ConfigDir));
+        files[key] = {{"Written", Json(written)}, {"Resolved", RegularFileExists(path) ? Json(path) : Json(nullptr)}};
+    }
+    return files;
+}
+
 Json dump(const TMainForm& f) {
     const TCommandLineOptions& o = f.CommandLineOptions;
     const TMenuSettings& s = f.MenuSettings;
@@ -107,6 +122,7 @@ Json dump(const TMainForm& f) {
           {"ScrollStartSpeed", s.ScrollStartSpeed},
           {"ScrollEnd", s.ScrollEnd},
           {"ScrollEndSpeed", s.ScrollEndSpeed}}},
+        {"MainFiles", mainFilesJson(f)},
         {"ButtonCount", f.ButtonCount},
         {"ButtonTable", buttons},
         {"TextInfo",

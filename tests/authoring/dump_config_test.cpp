@@ -184,6 +184,26 @@ TEST_F(DumpConfig, ADiscRootIsTheDiscDriveOfTheDriveRule) {
            "--disc-root menu");
 }
 
+TEST_F(DumpConfig, TheFileNamesOfMainAsWrittenAndAsFound) {
+    writeFile(disc_ / "Skins/Normal.BMP", "BM");
+    writeFile(disc_ / "menu.ico", "");
+    writeFile(disc_ / "mendrix.ini",
+              "[main]\nbackground=skins\\normal.bmp\nbackover=over.bmp\nIconFile=menu.ico\nOnLoadSound=start.wav\n");
+    const Json json = dump({"mendrix.ini"}, disc_.path());
+    expect(json,
+           {{"/MainFiles/background/Written", "skins\\normal.bmp"},
+            {"/MainFiles/background/Resolved", "{disc}/Skins/Normal.BMP"},
+            {"/MainFiles/backover/Written", "over.bmp"},
+            {"/MainFiles/backover/Resolved", nullptr},
+            {"/MainFiles/backclick/Written", ""},
+            {"/MainFiles/backclick/Resolved", nullptr},
+            {"/MainFiles/IconFile/Resolved", "{disc}/menu.ico"},
+            {"/MainFiles/OnLoadSound/Written", "start.wav"},
+            {"/MainFiles/OnLoadSound/Resolved", nullptr},
+            {"/MainFiles/SoundOver/Written", ""}},
+           "main files");
+}
+
 TEST_F(DumpConfig, ConfigurationFiles) {
     writeFile(disc_ / "info.txt", "one\r\ntwo\r\n");
     writeFile(disc_ / "empty.txt", "");

@@ -54,9 +54,9 @@ Options parse(int argc, char** argv) {
         else if (a == "--scale-rounds") o.scaleRounds = std::max(1, std::stoi(value()));
         else if (a == "--parts") o.parts = value();
         else if (a == "--hover-moves") o.hoverMoves = std::max(2, std::stoi(value()));
-        else if (a == "--menu") o.menu = value();
-        else if (a == "--floor") o.floor = value();
-        else if (a == "--hover") o.hover = value();
+        else if (a == "--menu") o.menu = std::filesystem::absolute(value()).string();
+        else if (a == "--floor") o.floor = std::filesystem::absolute(value()).string();
+        else if (a == "--hover") o.hover = std::filesystem::absolute(value()).string();
         else if (a == "--keep") o.keep = true;
         else throw std::runtime_error("unknown argument " + a +
                                       " (--rounds N, --slow-rounds N, --scale-rounds N, --parts warm,slow,scale, --hover-moves N,"

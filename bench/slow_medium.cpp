@@ -1,8 +1,8 @@
 // A read-only FUSE file system that serves a folder as a slow medium would:
 // no page cache (direct I/O), the folder's files laid out one after another
-// on one track in 2048-byte sectors, a read that does not continue in the
-// sector where the last one ended (or the next) pays an access time, and
-// every byte costs its share of a throughput limit. One head: requests are
+// on one track in 2048-byte sectors, a read that does not start among the
+// sectors of the last one or in the sector after them pays an access time,
+// and every byte costs its share of a throughput limit. One head: requests are
 // served one at a time, in the order they arrive.
 //
 //   bench-slow-medium [--preset cd24|usb2] [--rate MB/s] [--access ms]
@@ -44,6 +44,7 @@ struct Medium {
     std::map<std::string, long long> start;  // where each file lies on the track
     std::mutex head;
     long long headAt = -1;  // unknown until the first read
+    long long lastFirstSector = -1;
     Clock::time_point busyUntil{};
     std::FILE* log = nullptr;
 };
@@ -102,12 +103,14 @@ int readOp(const char* path, char* buf, size_t size, off_t offset, fuse_file_inf
     const auto found = medium.start.find(path);
     const long long at = (found == medium.start.end() ? 0 : found->second) + offset;
     std::lock_guard<std::mutex> lock(medium.head);
-    // The drive reads whole sectors: a read that starts in the sector where
-    // the last one ended, or in the next, needs no access.
-    const long long sector = at / kSector, lastSector = (medium.headAt - 1) / kSector;
-    const bool seek = medium.headAt < 0 || sector < lastSector || sector > lastSector + 1;
+    // The drive reads whole sectors and keeps the last request's in its
+    // buffer: a read that starts among those, or in the sector after them,
+    // needs no access.
+    const long long sector = at / kSector;
+    const bool seek = medium.headAt < 0 || sector < medium.lastFirstSector || sector > (medium.headAt - 1) / kSector + 1;
     const double seconds = (seek ? medium.accessSeconds : 0) + double(n) / medium.bytesPerSecond;
-    medium.headAt = at + n;
+    medium.lastFirstSector = sector;
+    medium.headAt = std::max(at + n, at + 1);
     medium.busyUntil = std::max(medium.busyUntil, Clock::now()) +
                        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::this_thread::sleep_until(medium.busyUntil);

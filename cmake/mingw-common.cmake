@@ -1,6 +1,7 @@
 # Shared part of the mingw-w64 toolchain files; MINGW_TRIPLET is set by the
 # file that includes this one.
 set(CMAKE_SYSTEM_NAME Windows)
+set(MENDRIX_PLATFORM win32 CACHE STRING "The platform the program is built for")
 
 # The posix thread model: the win32 one has no std::thread or std::mutex,
 # and the bare compiler names point at it once both are installed.

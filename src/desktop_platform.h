@@ -4,6 +4,7 @@
 
 #include "platform/linux/gio_desktop.h"
 #include "platform/linux/gio_drives.h"
+#include "platform/linux/gio_file_watcher.h"
 #include "platform/linux/gsettings_sound_setting.h"
 #include "platform/linux/sdl_sound_player.h"
 #include "platform/platform.h"
@@ -22,6 +23,7 @@ struct DesktopPlatform {
     linux_platform::SdlSoundPlayer sound;
     linux_platform::GSettingsSoundSetting soundSetting;
     Platform platform{app, ui, bitmaps, desktop, drives, sound, soundSetting};
+    linux_platform::GioFileWatcher fileWatcher;
 };
 
 }  // namespace mendrix

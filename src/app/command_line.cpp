@@ -16,8 +16,18 @@ std::string DriveRootTrim(const std::string& text) {
 
 void ParseCommandLine(const std::vector<std::string>& args, TCommandLineOptions& options,
                       bool& soundsEnabled) {
-    for (const std::string& arg : args) {
+    const std::string discRoot = "--disc-root";
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg.empty()) break;  // an empty argument ends the list
+        if (arg == discRoot) {
+            if (i + 1 < args.size()) options.DiscRoot = args[++i];
+            continue;
+        }
+        if (arg.rfind(discRoot + "=", 0) == 0) {
+            options.DiscRoot = arg.substr(discRoot.size() + 1);
+            continue;
+        }
         const std::string upper = AsciiUpper(arg);
         if (upper[0] != '-') {
             options.ConfigArgument = arg;

@@ -17,9 +17,14 @@ struct TCommandLineOptions {
     std::string BarTextHex;
     bool SplashHold = false;
     int32_t SplashDelay = 0;
+    // --disc-root DIR (or --disc-root=DIR), as typed: the folder that stands
+    // for the disc's root, so that a folder can be tried as the disc.
+    std::string DiscRoot;
 };
 
 // Fills options from args (argument 1 onward). Clears soundsEnabled on -M.
+// Of the long options only --disc-root is read here, with its value; the
+// others start with "-" and so are ignored like unknown switches.
 // Throws ConversionError for a -P value that is not a whole number; the
 // options read so far (SplashHold included) are already set then.
 void ParseCommandLine(const std::vector<std::string>& args, TCommandLineOptions& options,

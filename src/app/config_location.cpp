@@ -20,12 +20,15 @@ void LocateConfiguration(const TCommandLineOptions& options, const std::string& 
     // Matched to the real letter case, so that the folder entered below and
     // the names derived from ConfigPath exist as written.
     loc.ConfigPath = ResolvePath(ExpandFullPath(path));
+    // A folder, as a file manager hands one over, stands for its menu file.
+    if (KindOfPath(loc.ConfigPath) == PathKind::Folder)
+        loc.ConfigPath = ResolvePath(withSlash(loc.ConfigPath) + "mendrix.ini");
     loc.ConfigDir = withSlash(ExtractFileDir(loc.ConfigPath));
 }
 
-void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives) {
+void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives, const std::string& discRoot) {
     const VolumeInfo volume = drives.volumeOf(loc.ConfigPath);
-    loc.DiscDrive = volume.mountPoint;
+    loc.DiscDrive = discRoot.empty() ? volume.mountPoint : ResolvePath(ExpandFullPath(discRoot));
     SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
     loc.RunningFromCD = volume.optical;
 }

@@ -15,7 +15,8 @@ struct TConfigLocation {
     bool RunningFromCD = false;
 };
 
-// ConfigPath: the command line's file, else mendrix.ini in executableDir,
+// ConfigPath: the command line's file (mendrix.ini in it when it names a
+// folder), else mendrix.ini in executableDir,
 // made a full path against the current directory of this moment (so call it
 // before EnterConfigurationDrive). Neither path is shortened.
 void LocateConfiguration(const TCommandLineOptions& options, const std::string& executableDir,
@@ -23,6 +24,9 @@ void LocateConfiguration(const TCommandLineOptions& options, const std::string& 
 
 // Sets DiscDrive and RunningFromCD from the volume holding ConfigPath and
 // makes ConfigPath's folder the current directory (a failure is ignored).
-void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives);
+// A discRoot (relative to the current directory of this moment) takes the
+// place of the volume's mount point as DiscDrive; RunningFromCD still says
+// what the volume is.
+void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives, const std::string& discRoot = {});
 
 }  // namespace mendrix

@@ -56,10 +56,10 @@ void TMainForm::RunLoadingStages() {
     SkinPrefetch skins = TakeEarlySkinDecode();
     if (!skins.Started()) skins.StartFromConfiguration(Location.ConfigPath);
     if (!CommandLineOptions.NoSplash) loadMenu_->ShowLoadingScreen(CommandLineOptions, Location.ConfigDir);
-    EnterConfigurationDrive(Location, platform_.drives);
+    EnterConfigurationDrive(Location, platform_.drives, CommandLineOptions.DiscRoot);
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
-    const TIniFile ini = TIniFile::FromFile(Location.ConfigPath);
+    const TIniFile ini = skins.Configuration(Location.ConfigPath);
     ReadMainSection(ini);
 
     ReportProgress("Creating bitmaps...", 15);
@@ -128,10 +128,7 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
     s.ScrollEndSpeed = ini.ReadInteger("main", "ScrollEndSpeed", s.ScrollEndSpeed);
 
     const std::string startSound = ini.ReadString("main", "OnLoadSound", "");
-    if (SoundsEnabled && RegularFileExists(startSound)) {
-        const auto turn = HoldDiscStream();
-        platform_.sound.play(startSound);
-    }
+    if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
 }
 
 void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target,

@@ -1,6 +1,9 @@
 // The menu window's pointer and key handlers, and what the pointer tracker
 // asks of the window: highlights, captions, sounds, descriptions, actions.
 #include "app/Unit1.h"
+
+#include <iostream>
+
 #include "menu/actions.h"
 #include "menu/info_text.h"
 
@@ -68,7 +71,13 @@ void TMainForm::performActions(const TActionButton& button) {
                           Location.RunningFromCD,
                           Location.DiscDrive,
                           [this] { window_->close(); },
-                          Busy};
+                          Busy,
+                          [&button, this](const std::string& sentence) {
+                              const auto index = &button - ButtonTable.data();
+                              std::cerr << "mendrix: Button#" << index
+                                        << (button.Name.empty() ? "" : " \"" + button.Name + "\"") << ": "
+                                        << sentence << "\n";
+                          }};
     PerformActions(button, env);
 }
 

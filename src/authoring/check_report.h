@@ -20,6 +20,11 @@ public:
     void errorIn(const std::string& file, const std::string& text) { add(file, 0, true, text); }
 
     bool clean() const { return findings_.empty(); }
+    int errors() const {
+        int count = 0;
+        for (const auto& f : findings_) count += f.error ? 1 : 0;
+        return count;
+    }
     // Every finding, one a line; nothing when clean.
     void write(std::ostream& out) const;
 

@@ -1,8 +1,9 @@
 #include "authoring/config_check.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <optional>
 
 #include "app/command_line.h"
@@ -18,6 +19,7 @@
 #include "config/ini_reader.h"
 #include "config/text_encoding.h"
 #include "platform/error.h"
+#include "platform/executable_file.h"
 #include "platform/file_system.h"
 #include "skin/region_data.h"
 #include "skin/skin_image.h"
@@ -93,11 +95,6 @@ private:
         return found.rfind(dir, 0) == 0 ? found.substr(dir.size()) : found;
     }
 
-    void reportCase(int line, const std::string& what, const std::string& typed, const DiscFile& f) {
-        report_.warning(line, what + " " + quoted(typed) + " found only as " + quoted(shownName(f.foundAs)) +
-                                  " \xe2\x80\x94 discs are case-sensitive on Linux");
-    }
-
     // An optional file: missing ones are skipped by the menu without a word.
     // `lookup` is the name as the menu holds it (after the drive rule).
     void checkOptionalFile(const std::string& section, const std::string& key, const std::string& lookup,
@@ -108,8 +105,23 @@ private:
         const DiscFile f = LookUpDiscFile(lookup);
         if (f.kind != DiscFile::Kind::File)
             report_.warning(line, key + " " + quoted(typed) + " not found: " + consequence);
-        else if (!f.exactCase)
-            reportCase(line, key, typed, f);
+    }
+
+    // A program, document, folder or address that the menu opens in place of
+    // a button's file: a name with a folder part must exist on the disc, a
+    // bare name there or on PATH, as the launcher looks it up.
+    bool opensSomething(const std::string& target) const {
+        if (target.empty() || isAddress(target)) return true;
+        if (LookUpDiscFile(target).kind != DiscFile::Kind::None) return true;
+        if (target.find_first_of("/\\") != std::string::npos) return false;
+        return ProgramOnSearchPath(target);
+    }
+
+    void checkFallbackProgram(const char* key, const std::string& consequence) {
+        const std::string target = ini_.ReadString("main", key, "");
+        if (!opensSomething(target))
+            report_.warning(ini_.LineOf("main", key), std::string(key) + " " + quoted(target) +
+                                                         " is neither on the disc nor on PATH: " + consequence);
     }
 
     // --- names the reader never looks up ------------------------------------
@@ -203,6 +215,8 @@ private:
         checkOptionalFile("main", "SoundOver", ini_.ReadString("main", "SoundOver", ""), "no hover sound plays");
         checkOptionalFile("main", "SoundClick", ini_.ReadString("main", "SoundClick", ""), "no click sound plays");
         checkOptionalFile("main", "OnLoadSound", ini_.ReadString("main", "OnLoadSound", ""), "no start sound plays");
+        checkFallbackProgram("DefNotFoundProg", "a RUN button whose file is missing opens nothing");
+        checkFallbackProgram("DefUnAssExtProg", "a RUN button whose file type has no application starts nothing");
 
         // Without a splash picture the loading screen simply shows the bar;
         // only a picture the author named with -S is worth a warning.
@@ -212,8 +226,6 @@ private:
             if (splash.kind != DiscFile::Kind::File && named)
                 report_.warning(0, "splash picture " + quoted(options_.SplashName) +
                                        " not found: the loading screen shows only the progress bar");
-            else if (splash.kind == DiscFile::Kind::File && !splash.exactCase)
-                reportCase(0, "splash picture", options_.SplashName, splash);
         }
     }
 
@@ -239,7 +251,6 @@ private:
                 report_.error(line, std::string(skin.key) + " " + quoted(name) + " not found" + ends);
                 continue;
             }
-            if (!f.exactCase) reportCase(line, skin.key, name, f);
             BitmapPtr picture;
             try {
                 picture = LoadSkinImage(name, bitmaps_);
@@ -267,8 +278,7 @@ private:
     void checkButtons() {
         TButtonTable table;
         uint8_t count = 0;
-        // The configuration's folder stands for the disc's root.
-        ReadButtons(ini_, ExtractFileDir(loc_.ConfigPath), table, count);
+        ReadButtons(ini_, loc_.DiscDrive, table, count);
         for (int i = 0; i < kButtonSlots; ++i) {
             const std::string section = "Button#" + std::to_string(i);
             if (!table[i].Defined) {
@@ -277,12 +287,63 @@ private:
                 continue;
             }
             checkButton(i, section, table[i]);
-            for (int j = 0; j < i; ++j)
-                if (table[j].Defined && overlap(ButtonRect(table[j]), ButtonRect(table[i])))
-                    report_.warning(buttonLine(section), section + " overlaps Button#" + std::to_string(j) +
-                                                             ": where they overlap, Button#" + std::to_string(j) +
-                                                             " (the lowest index) wins");
+            checkCover(i, section, table);
         }
+    }
+
+    // Where a button overlaps lower buttons, which take the pointer there.
+    void checkCover(int i, const std::string& section, const TButtonTable& table) {
+        const Rect r = ButtonRect(table[i]);
+        const Rect window{0, 0, sizeX_, sizeY_};
+        if (!hasArea(r) || !overlap(r, window)) return;
+        std::vector<Rect> above;
+        for (int j = 0; j < i; ++j) {
+            const Rect other = ButtonRect(table[j]);
+            if (!table[j].Defined || !overlap(other, r)) continue;
+            above.push_back(other);
+            report_.warning(ini_.LineOf(section, overlapKey(r, other)),
+                            section + " overlaps Button#" + std::to_string(j) + ": where they overlap, Button#" +
+                                std::to_string(j) + " (the lower index) gets the pointer");
+        }
+        if (!above.empty() && covered(clip(r, window), above))
+            report_.error(buttonLine(section), section + " can never be clicked: the buttons before it cover all of it");
+    }
+
+    // The key of the later button whose edge reaches into the other one, on
+    // the axis where the overlap is thinner (the smaller change parts them).
+    static std::string overlapKey(const Rect& later, const Rect& earlier) {
+        const int32_t across = std::min(later.right, earlier.right) - std::max(later.left, earlier.left);
+        const int32_t down = std::min(later.bottom, earlier.bottom) - std::max(later.top, earlier.top);
+        if (across <= down) return later.left >= earlier.left ? "Left" : "Width";
+        return later.top >= earlier.top ? "top" : "Height";
+    }
+
+    static Rect clip(const Rect& r, const Rect& bound) {
+        return {std::max(r.left, bound.left), std::max(r.top, bound.top), std::min(r.right, bound.right),
+                std::min(r.bottom, bound.bottom)};
+    }
+
+    // Whether the rectangles cover every pixel of r: every cell of the grid
+    // their edges cut r into lies inside one of them.
+    static bool covered(const Rect& r, const std::vector<Rect>& cover) {
+        std::vector<int32_t> xs{r.left, r.right}, ys{r.top, r.bottom};
+        for (const Rect& c : cover) {
+            for (int32_t x : {c.left, c.right})
+                if (x > r.left && x < r.right) xs.push_back(x);
+            for (int32_t y : {c.top, c.bottom})
+                if (y > r.top && y < r.bottom) ys.push_back(y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        for (size_t a = 0; a + 1 < xs.size(); ++a)
+            for (size_t b = 0; b + 1 < ys.size(); ++b) {
+                if (xs[a] == xs[a + 1] || ys[b] == ys[b + 1]) continue;
+                const bool inside = std::any_of(cover.begin(), cover.end(), [&](const Rect& c) {
+                    return c.left <= xs[a] && xs[a + 1] <= c.right && c.top <= ys[b] && ys[b + 1] <= c.bottom;
+                });
+                if (!inside) return false;
+            }
+        return true;
     }
 
     const IniOutlineSection* outlineSection(const std::string& name) const {
@@ -313,8 +374,12 @@ private:
         const std::string name = "Button#" + std::to_string(index);
         const Rect r = ButtonRect(b);
         if (!hasArea(r)) {
-            report_.warning(buttonLine(section), name + " is " + sizeText(b.Width, b.Height) +
-                                                     " (Width x Height): its highlight paints nothing");
+            report_.error(buttonLine(section), name + " can never be clicked: it is " + sizeText(b.Width, b.Height) +
+                                                   " (Width x Height)");
+        } else if (!overlap(r, Rect{0, 0, sizeX_, sizeY_})) {
+            report_.error(buttonLine(section), name + " can never be clicked: at (" + std::to_string(b.Left) + ", " +
+                                                   std::to_string(b.Top) + ") it lies wholly outside the window of " +
+                                                   sizeText(sizeX_, sizeY_));
         } else if (r.left < 0 || r.top < 0 || r.right > sizeX_ || r.bottom > sizeY_) {
             report_.warning(buttonLine(section), name + " at (" + std::to_string(b.Left) + ", " + std::to_string(b.Top) +
                                                      ") size " + sizeText(b.Width, b.Height) +
@@ -348,32 +413,81 @@ private:
                                       "\" holds no keyword (RUN, WINEXEC, MINIMIZE, EJECT, CLOSE): the button does nothing");
     }
 
+    // What the menu opens in place of a RUN button's missing file, in
+    // words; empty when nothing is set.
+    std::string notFoundFallback(const TActionButton& b) const {
+        if (!b.OnNotFound.empty()) return "OnNotFound " + quoted(b.OnNotFound);
+        const std::string set = ini_.ReadString("main", "DefNotFoundProg", "");
+        return set.empty() ? std::string() : "DefNotFoundProg " + quoted(set);
+    }
+
+    // A RUN that cannot open its file: the button opens nothing (an error)
+    // unless a fallback is set.
+    void reportNotFound(int line, const std::string& problem, const TActionButton& b, const std::string& hint) {
+        const std::string fallback = notFoundFallback(b);
+        if (fallback.empty())
+            report_.error(line, problem + ": the button opens nothing" + hint);
+        else
+            report_.warning(line, problem + ": the menu opens " + fallback + " instead" + hint);
+    }
+
+    // A name written from the disc's root ("\setup\x") that the menu does not
+    // find from the root it has now, but that lies below the configuration's
+    // folder, as it will on a disc burnt from this folder.
+    bool onlyOnTheBurntDisc(const std::string& typed) const {
+        if (typed.size() < 2 || typed[0] != '\\') return false;
+        const std::string folder = ExtractFileDir(loc_.ConfigPath);
+        return folder != loc_.DiscDrive && LookUpDiscFile(folder + "/" + typed.substr(1)).kind != DiscFile::Kind::None;
+    }
+
+    std::string burntDiscNote(const std::string& what, const std::string& typed) const {
+        return what + " " + quoted(typed) + " starts from the disc's root, here " + quoted(loc_.DiscDrive) +
+               ", and is not found there; it works only on a disc whose root is this folder (try it with --disc-root " +
+               ExtractFileDir(loc_.ConfigPath) + ")";
+    }
+
     void checkTarget(const std::string& section, const TActionButton& b) {
         const bool run = b.Action.find("RUN") != std::string::npos;
         const bool winexec = b.Action.find("WINEXEC") != std::string::npos;
         if (!run && !winexec) return;
+        if (run) checkRunFolder(section, b);
         const std::string typed = ini_.ReadString(section, "Params", "");
         const int line = typed.empty() ? ini_.LineOf(section, "Action") : ini_.LineOf(section, "Params");
-        const std::string instead = ": the menu opens OnNotFound or DefNotFoundProg instead";
         if (typed.empty()) {
-            report_.warning(line, std::string(run ? "RUN" : "WINEXEC") + " has no Params" +
-                                      (run ? instead : ": nothing opens"));
+            if (run)
+                reportNotFound(line, "RUN has no Params", b, "");
+            else
+                report_.error(line, "WINEXEC has no Params: the button opens nothing");
             return;
         }
         if (isAddress(typed)) {
             if (run)
-                report_.warning(line, "RUN target " + quoted(typed) + " is an address, not a file" + instead +
-                                          " (WINEXEC opens addresses)");
+                reportNotFound(line, "RUN target " + quoted(typed) + " is an address, not a file", b,
+                               " (WINEXEC opens addresses)");
             return;
         }
         const DiscFile f = LookUpDiscFile(b.Params);
         const std::string what = std::string(run ? "RUN" : "WINEXEC") + " target";
-        if (run && f.kind == DiscFile::Kind::Folder)
-            report_.warning(line, what + " " + quoted(typed) + " is a folder" + instead + " (WINEXEC opens folders)");
+        if (f.kind == DiscFile::Kind::None && onlyOnTheBurntDisc(typed))
+            report_.warning(line, burntDiscNote(what, typed));
+        else if (run && f.kind == DiscFile::Kind::Folder)
+            reportNotFound(line, what + " " + quoted(typed) + " is a folder", b, " (WINEXEC opens folders)");
+        else if (f.kind == DiscFile::Kind::None && run)
+            reportNotFound(line, what + " " + quoted(typed) + " not found", b, "");
         else if (f.kind == DiscFile::Kind::None)
-            report_.warning(line, what + " " + quoted(typed) + " not found" + (run ? instead : ": nothing opens"));
-        else if (!f.exactCase)
-            reportCase(line, what, typed, f);
+            report_.error(line, what + " " + quoted(typed) + " not found: the button opens nothing");
+    }
+
+    // The folder a RUN button's program starts in.
+    void checkRunFolder(const std::string& section, const TActionButton& b) {
+        const std::string typed = ini_.ReadString(section, "ShellRunPath", "");
+        if (typed.empty()) return;
+        const int line = ini_.LineOf(section, "ShellRunPath");
+        if (LookUpDiscFile(b.ShellRunPath).kind == DiscFile::Kind::Folder) return;
+        if (onlyOnTheBurntDisc(typed))
+            report_.warning(line, burntDiscNote("ShellRunPath", typed));
+        else
+            report_.error(line, "ShellRunPath " + quoted(typed) + " is not a folder on the disc: a program this button starts does not start");
     }
 
     // --- [TextInfo] ---------------------------------------------------------
@@ -389,9 +503,11 @@ private:
             try {
                 ParseColorText(text);
             } catch (const ConversionError& e) {
-                report_.error(ini_.LineOf("TextInfo", key), "\"" + std::string(key) + "=" + text + "\": " + e.what() +
-                                                                " (a colour name such as clWhite, or a number such as $00FF8000)" +
-                                                                kStops);
+                const auto near = NearestName(text, ColourNames());
+                const std::string hint = near ? ": did you mean " + *near + "?"
+                                              : " (a colour name such as clWhite, or a number such as $00FF8000)";
+                report_.error(ini_.LineOf("TextInfo", key),
+                              "\"" + std::string(key) + "=" + text + "\": " + e.what() + hint + kStops);
             }
         }
         const bool visible = ini_.ReadInteger("TextInfo", "Left", -1) >= 0 && ini_.ReadInteger("TextInfo", "top", -1) >= 0;
@@ -431,7 +547,7 @@ private:
 
     // The mask file named as the configuration file is named on the command line.
     std::string maskShownName(const std::string& found) const {
-        return shownFolder_ + std::filesystem::path(found).filename().string();
+        return shownFolder_ + ExtractFileName(found);
     }
 
     TIniFile ini_;
@@ -449,8 +565,7 @@ private:
 // else the default file relative to the current directory when it lies below it.
 std::string shownConfigName(const TCommandLineOptions& options, const TConfigLocation& loc) {
     if (!options.ConfigArgument.empty()) return options.ConfigArgument;
-    const auto relative = std::filesystem::path(loc.ConfigPath).lexically_relative(CurrentDirectory());
-    const std::string text = relative.string();
+    const std::string text = RelativePath(loc.ConfigPath, CurrentDirectory());
     return text.empty() || text.rfind("..", 0) == 0 ? loc.ConfigPath : text;
 }
 
@@ -462,7 +577,7 @@ std::string folderPrefixOf(const std::string& shown) {
 }  // namespace
 
 int CheckConfiguration(const std::vector<std::string>& args, const std::string& executableDir,
-                       BitmapLoader& bitmaps, std::ostream& out) {
+                       BitmapLoader& bitmaps, Drives& drives, std::ostream& out) {
     TCommandLineOptions options;
     bool soundsEnabled = true;
     try {
@@ -484,10 +599,11 @@ int CheckConfiguration(const std::vector<std::string>& args, const std::string& 
     }
 
     const CurrentDirectoryKeeper keeper;
-    SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
+    EnterConfigurationDrive(loc, drives, options.DiscRoot);
     DiscCheck(*bytes, options, loc, bitmaps, folderPrefixOf(shown), report).run();
     report.write(out);
-    return report.clean() ? 0 : 1;
+    const bool strict = std::find(args.begin(), args.end(), "--strict") != args.end();
+    return report.errors() || (strict && !report.clean()) ? 1 : 0;
 }
 
 }  // namespace mendrix

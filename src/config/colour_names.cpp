@@ -11,62 +11,62 @@ namespace mendrix {
 namespace {
 
 struct NamedColour {
-    std::string_view name;  // upper case
+    std::string_view name;
     Colour value;
 };
 
 constexpr Colour sys(uint32_t index) { return kSystemColourFlag | index; }
 
 constexpr NamedColour kColours[] = {
-    {"CLBLACK", 0x000000},
-    {"CLMAROON", 0x000080},
-    {"CLGREEN", 0x008000},
-    {"CLOLIVE", 0x008080},
-    {"CLNAVY", 0x800000},
-    {"CLPURPLE", 0x800080},
-    {"CLTEAL", 0x808000},
-    {"CLGRAY", 0x808080},
-    {"CLSILVER", 0xC0C0C0},
-    {"CLRED", 0x0000FF},
-    {"CLLIME", 0x00FF00},
-    {"CLYELLOW", 0x00FFFF},
-    {"CLBLUE", 0xFF0000},
-    {"CLFUCHSIA", 0xFF00FF},
-    {"CLAQUA", 0xFFFF00},
-    {"CLWHITE", 0xFFFFFF},
-    {"CLMONEYGREEN", 0xC0DCC0},
-    {"CLSKYBLUE", 0xF0CAA6},
-    {"CLCREAM", 0xF0FBFF},
-    {"CLMEDGRAY", 0xA4A0A0},
-    {"CLSCROLLBAR", sys(0)},
-    {"CLBACKGROUND", sys(1)},
-    {"CLACTIVECAPTION", sys(2)},
-    {"CLINACTIVECAPTION", sys(3)},
-    {"CLMENU", sys(4)},
-    {"CLWINDOW", sys(5)},
-    {"CLWINDOWFRAME", sys(6)},
-    {"CLMENUTEXT", sys(7)},
-    {"CLWINDOWTEXT", sys(8)},
-    {"CLCAPTIONTEXT", sys(9)},
-    {"CLACTIVEBORDER", sys(10)},
-    {"CLINACTIVEBORDER", sys(11)},
-    {"CLAPPWORKSPACE", sys(12)},
-    {"CLHIGHLIGHT", sys(13)},
-    {"CLHIGHLIGHTTEXT", sys(14)},
-    {"CLBTNFACE", sys(15)},
-    {"CLBTNSHADOW", sys(16)},
-    {"CLGRAYTEXT", sys(17)},
-    {"CLBTNTEXT", sys(18)},
-    {"CLINACTIVECAPTIONTEXT", sys(19)},
-    {"CLBTNHIGHLIGHT", sys(20)},
-    {"CL3DDKSHADOW", sys(21)},
-    {"CL3DLIGHT", sys(22)},
-    {"CLINFOTEXT", sys(23)},
-    {"CLINFOBK", sys(24)},
-    {"CLGRADIENTACTIVECAPTION", sys(27)},
-    {"CLGRADIENTINACTIVECAPTION", sys(28)},
-    {"CLNONE", clNone},
-    {"CLDEFAULT", clDefault},
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF},
+    {"clMedGray", 0xA4A0A0},
+    {"clScrollBar", sys(0)},
+    {"clBackground", sys(1)},
+    {"clActiveCaption", sys(2)},
+    {"clInactiveCaption", sys(3)},
+    {"clMenu", sys(4)},
+    {"clWindow", sys(5)},
+    {"clWindowFrame", sys(6)},
+    {"clMenuText", sys(7)},
+    {"clWindowText", sys(8)},
+    {"clCaptionText", sys(9)},
+    {"clActiveBorder", sys(10)},
+    {"clInactiveBorder", sys(11)},
+    {"clAppWorkSpace", sys(12)},
+    {"clHighlight", sys(13)},
+    {"clHighlightText", sys(14)},
+    {"clBtnFace", sys(15)},
+    {"clBtnShadow", sys(16)},
+    {"clGrayText", sys(17)},
+    {"clBtnText", sys(18)},
+    {"clInactiveCaptionText", sys(19)},
+    {"clBtnHighlight", sys(20)},
+    {"cl3DDkShadow", sys(21)},
+    {"cl3DLight", sys(22)},
+    {"clInfoText", sys(23)},
+    {"clInfoBk", sys(24)},
+    {"clGradientActiveCaption", sys(27)},
+    {"clGradientInactiveCaption", sys(28)},
+    {"clNone", clNone},
+    {"clDefault", clDefault},
 };
 
 }  // namespace
@@ -74,8 +74,14 @@ constexpr NamedColour kColours[] = {
 std::optional<Colour> ColourOfName(const std::string& name) {
     const std::string upper = AsciiUpper(name);
     for (const NamedColour& c : kColours)
-        if (c.name == upper) return c.value;
+        if (AsciiUpper(std::string(c.name)) == upper) return c.value;
     return std::nullopt;
+}
+
+std::vector<std::string> ColourNames() {
+    std::vector<std::string> names;
+    for (const NamedColour& c : kColours) names.emplace_back(c.name);
+    return names;
 }
 
 Colour ParseColorText(const std::string& text) {

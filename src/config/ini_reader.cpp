@@ -1,5 +1,6 @@
 #include "config/ini_reader.h"
 
+#include "config/file_limits.h"
 #include "config/ini_lines.h"
 #include "config/text_encoding.h"
 #include "config/value_conversion.h"
@@ -10,13 +11,11 @@ namespace mendrix {
 namespace {
 
 constexpr size_t kValueCapacity = 2047;
-// Far beyond any real configuration; keeps a stray huge file from eating memory.
-constexpr size_t kFileLimit = 16u << 20;
 
 }  // namespace
 
 TIniFile TIniFile::FromFile(const std::string& path) {
-    return FromBuffer(ReadFileBytes(path, kFileLimit).value_or(std::string()));
+    return FromBuffer(ReadFileBytes(path, kMaxTextFileBytes).value_or(std::string()));
 }
 
 TIniFile TIniFile::FromBuffer(std::string bytes) {

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "config/code_pages.h"
+#include "config/utf8.h"
+#include "platform/text_converter.h"
 
 namespace mendrix {
 
@@ -39,13 +40,6 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-std::string fromWindows1252(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char ch : bytes) AppendUtf8(out, CodePageChar(1252, static_cast<uint8_t>(ch)));
-    return out;
-}
-
 }  // namespace
 
 std::string DecodeDiscText(std::string_view bytes) {
@@ -53,7 +47,7 @@ std::string DecodeDiscText(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE")) return fromUtf16(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return fromUtf16(bytes.substr(2), true);
     if (IsValidUtf8(bytes)) return std::string(bytes);
-    return fromWindows1252(bytes);
+    return CodePageToUtf8(1252, bytes);
 }
 
 std::string CutCharacters(const std::string& utf8, size_t n) {

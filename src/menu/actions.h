@@ -21,6 +21,9 @@ struct ActionEnvironment {
     std::string discDrive;  // the mount point of the configuration's volume
     std::function<void()> closeMainWindow;
     bool& busy;
+    // Told, in one sentence, when a RUN or WINEXEC started nothing; the
+    // sentence names the file and why, not the button.
+    std::function<void(const std::string&)> launchFailed;
 };
 
 // The keyword anywhere in the button's Action text, exact characters.

@@ -12,7 +12,8 @@ namespace mendrix {
 void ShowInfoText(const TActionButton& button, RichTextBox& box) {
     const std::string& text = TextOf(button.InfoText);
     if (text.empty()) return;
-    box.setText(text, IsRtf(text) ? TextKind::Rtf : TextKind::Plain);
+    if (IsRtf(text)) box.setText(text, TextKind::Rtf);
+    else box.setText(CutCharacters(text, kMaxDocumentCharacters), TextKind::Plain);
     box.updateNow();
 }
 
@@ -23,7 +24,7 @@ void LoadTextFile(RichTextBox& box, const std::string& name) {
     std::string_view text = *bytes;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (IsRtf(text)) box.setText(text, TextKind::Rtf);
-    else box.setText(DecodeDiscText(text), TextKind::Plain);
+    else box.setText(CutCharacters(DecodeDiscText(text), kMaxDocumentCharacters), TextKind::Plain);
 }
 
 }  // namespace mendrix

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "config/action_button.h"
+#include "config/file_limits.h"
 #include "platform/rich_text.h"
 
 namespace mendrix {
-
-// Files beyond this many bytes are cut there: as for a button's description,
-// far more than a panel shows, and little enough to lay out in a blink.
-constexpr size_t kMaxTextFileBytes = 1u << 20;
 
 // Replaces the panel's content with the button's InfoText, formatted when it
 // is Rich Text Format, and redraws the panel at once; a text not read yet is

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "config/code_pages.h"
+#include "config/utf8.h"
+#include "menu/symbol_fonts.h"
+#include "platform/text_converter.h"
 
 namespace mendrix {
 
@@ -44,7 +46,7 @@ struct ParaFormat {
     int32_t after = 0;
 };
 
-enum class Destination { Text, FontTable, ColourTable };
+enum class Destination { Text, FontTable, ColourTable, ListBullet };
 
 struct GroupState {
     CharFormat chr;
@@ -56,8 +58,11 @@ struct GroupState {
 struct Font {
     std::string name;
     int codePage = 0;  // 0: the document's
+    int charset = -1;
     bool named = false;  // its name ended with ';'
 };
+
+constexpr int kWestern = 1252;
 
 enum class Word {
     Unknown,
@@ -70,6 +75,8 @@ enum class Word {
     Pard, Par, Line, Tab, AlignLeft, AlignCentre, AlignRight, AlignJustify,
     LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
     Unicode, UnicodeFallback, Binary,
+    Mac, Pc, Pca, FootnoteMark, Shape, ShapeText, UnicodeAlternatives, UnicodeVersion,
+    ListDefinition, ListBulletLevel, ListFont, ListBulletText, ListText,
     EmDash, EnDash, EmSpace, EnSpace, Bullet, LeftQuote, RightQuote,
     LeftDoubleQuote, RightDoubleQuote,
 };
@@ -94,6 +101,13 @@ const std::unordered_map<std::string_view, Word>& Words() {
             {"ri", Word::RightIndent}, {"rin", Word::RightIndent},
             {"fi", Word::FirstIndent}, {"sb", Word::SpaceBefore}, {"sa", Word::SpaceAfter},
             {"u", Word::Unicode}, {"uc", Word::UnicodeFallback}, {"bin", Word::Binary},
+            {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"chftn", Word::FootnoteMark},
+            // Shapes, drawing objects and objects: their text and results show.
+            {"shp", Word::Shape}, {"shpinst", Word::Shape}, {"do", Word::Shape}, {"object", Word::Shape},
+            {"shptxt", Word::ShapeText}, {"dptxbxtext", Word::ShapeText},
+            {"upr", Word::UnicodeAlternatives}, {"ud", Word::UnicodeVersion},
+            {"pn", Word::ListDefinition}, {"pnlvlblt", Word::ListBulletLevel}, {"pnf", Word::ListFont},
+            {"pntxtb", Word::ListBulletText}, {"pntext", Word::ListText}, {"listtext", Word::ListText},
             {"emdash", Word::EmDash}, {"endash", Word::EnDash}, {"emspace", Word::EmSpace},
             {"enspace", Word::EnSpace}, {"bullet", Word::Bullet},
             {"lquote", Word::LeftQuote}, {"rquote", Word::RightQuote},
@@ -106,29 +120,39 @@ const std::unordered_map<std::string_view, Word>& Words() {
             w.emplace(u, Word::Underline);
         for (const std::string_view d :
              {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-              "footerr", "footerf", "pict", "object", "themedata", "colorschememapping",
+              "footerr", "footerf", "pict", "objdata", "themedata", "colorschememapping",
               "latentstyles", "datastore", "listtable", "listoverridetable", "rsidtbl",
               "generator", "fldinst", "footnote", "annotation", "atnid", "atnauthor", "filetbl",
               "revtbl", "pgdsctbl", "template", "docvar", "userprops", "xmlnstbl", "xe", "tc",
-              "txe", "shp", "shpinst", "nonshppict", "nonesttables", "ftnsep", "ftnsepc",
+              "txe", "sp", "shprslt", "nonshppict", "pntxta", "nonesttables", "ftnsep", "ftnsepc",
               "ftncn", "aftnsep", "aftnsepc", "aftncn", "background", "mmathPr", "bkmkstart",
-              "bkmkend", "do"})
+              "bkmkend"})
             w.emplace(d, Word::Skip);
         return w;
     }();
     return words;
 }
 
+// The Windows code page of a font charset; 0 for the document's own.
 int CharsetCodePage(int32_t charset) {
     switch (charset) {
         case 0: return 1252;
-        case 238: return 1250;
-        case 204: return 1251;
+        case 77: return 10000;
+        case 128: return 932;
+        case 129: return 949;
+        case 130: return 1361;
+        case 134: return 936;
+        case 136: return 950;
         case 161: return 1253;
         case 162: return 1254;
+        case 163: return 1258;
         case 177: return 1255;
         case 178: return 1256;
         case 186: return 1257;
+        case 204: return 1251;
+        case 222: return 874;
+        case 238: return 1250;
+        case 254: return 437;
         default: return 0;
     }
 }
@@ -148,17 +172,21 @@ public:
     explicit Reader(std::string_view in) : in_(in), rawUtf8_(IsValidUtf8(in)) {}
 
     RichDocument read() {
-        while (pos_ < in_.size() && !done_) {
+        while (pos_ < in_.size() && !done_ && characters_ < kMaxDocumentCharacters) {
+            // Pictures and objects are most of a big file: step over their data in one go.
+            if (skipping()) skipToMarkup();
+            if (pos_ >= in_.size()) break;
             const char c = in_[pos_++];
             if (c == '\r' || c == '\n') continue;
             const bool ignorable = std::exchange(ignorableNext_, false);
             switch (c) {
-                case '{': openGroup(); break;
-                case '}': closeGroup(); break;
+                case '{': flushBytes(); openGroup(); break;
+                case '}': flushBytes(); closeGroup(); break;
                 case '\\': control(ignorable); break;
                 default: byte(uint8_t(c)); break;
             }
         }
+        flushBytes();
         if (!done_) finishParagraph();
         return std::move(doc_);
     }
@@ -167,10 +195,25 @@ private:
     bool skipping() const { return skipFrom_ != 0; }
     bool formattable() const { return depth_ <= kMaxDepth; }
 
+    void skipToMarkup() {
+        const size_t next = in_.find_first_of("{}\\", pos_);
+        const size_t to = next == std::string_view::npos ? in_.size() : next;
+        if (to != pos_) ignorableNext_ = false;
+        pos_ = to;
+    }
+
     void openGroup() {
         pendingFallback_ = 0;
         ++depth_;
         if (formattable()) stack_.push_back(state_);
+        // Of {\upr{ANSI text}{\*\ud{Unicode text}}} only the Unicode version is read.
+        if (uprDepth_ != 0 && depth_ == uprDepth_ + 1 && !startsUnicodeVersion()) skipGroup();
+    }
+
+    bool startsUnicodeVersion() const {
+        const std::string_view ud = "\\*\\ud";
+        return in_.substr(pos_, ud.size()) == ud &&
+               (pos_ + ud.size() == in_.size() || !IsLetter(in_[pos_ + ud.size()]));
     }
 
     void closeGroup() {
@@ -185,6 +228,11 @@ private:
         }
         --depth_;
         if (skipFrom_ > depth_) skipFrom_ = 0;
+        if (uprDepth_ > depth_) uprDepth_ = 0;
+        if (listDefinitionDepth_ > depth_) {
+            listDefinitionDepth_ = 0;
+            if (definesBullet_) listBullet_ = definedBullet_.empty() ? std::string("\u2022") : definedBullet_;
+        }
     }
 
     void skipGroup() {
@@ -200,29 +248,72 @@ private:
     void byte(uint8_t b) {
         if (skipping() || takeFallback()) return;
         if (b >= 0x80 && rawUtf8_) {
+            flushBytes();
             --pos_;
             character(NextUtf8(in_, pos_));
             return;
         }
-        if (b >= 0x80) {
-            character(CodePageChar(codePage(), b));
-        } else if (b >= 0x20 || b == '\t') {
-            character(b);
+        if (b >= 0x20 || b == '\t') textByte(b);
+    }
+
+    // Bytes of text wait until the next markup so that the converter sees a
+    // double-byte character's lead and trail bytes together, however each
+    // was written (\'hh, a plain letter, \\, \{ or \}).
+    void textByte(uint8_t b) {
+        const SymbolFont symbol = symbolFont();
+        if (symbol != SymbolFont::None && b >= 0x20) {
+            flushBytes();
+            character(SymbolFontChar(symbol, b));
+            return;
         }
+        const int page = codePage();
+        if (!pending_.empty() && page != pendingPage_) flushBytes();
+        pendingPage_ = page;
+        pending_ += char(b);
+    }
+
+    void flushBytes() {
+        if (pending_.empty()) return;
+        const std::string bytes = std::exchange(pending_, std::string());
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uint8_t(c) < 0x80; })) {
+            for (const char c : bytes) character(uint8_t(c));
+            return;
+        }
+        const std::string text = CodePageToUtf8(pendingPage_, bytes);
+        for (size_t i = 0; i < text.size();) character(NextUtf8(text, i));
+    }
+
+    // In the font table, the entry being read; elsewhere the current font.
+    const Font* currentFont() const {
+        int32_t id = state_.chr.font >= 0 ? state_.chr.font : defaultFont_;
+        if (state_.destination == Destination::FontTable) {
+            if (!fontEntry_) return nullptr;
+            id = *fontEntry_;
+        }
+        const auto font = fonts_.find(id);
+        return font == fonts_.end() ? nullptr : &font->second;
     }
 
     int codePage() const {
-        const auto font = fonts_.find(state_.chr.font >= 0 ? state_.chr.font : defaultFont_);
-        if (font != fonts_.end() && font->second.codePage != 0) return font->second.codePage;
-        return documentCodePage_;
+        const Font* font = currentFont();
+        return font && font->codePage != 0 ? font->codePage : documentCodePage_;
+    }
+
+    SymbolFont symbolFont() const {
+        if (state_.destination == Destination::FontTable) return SymbolFont::None;
+        const Font* font = currentFont();
+        return font ? SymbolFontOf(font->name, font->charset) : SymbolFont::None;
     }
 
     void control(bool ignorable) {
         if (pos_ >= in_.size()) return;
         if (!IsLetter(in_[pos_])) {
+            const char c = in_[pos_];
+            if (c != '\'' && c != '\\' && c != '{' && c != '}') flushBytes();
             symbol(in_[pos_++]);
             return;
         }
+        flushBytes();
         const size_t start = pos_;
         while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
         const std::string_view name = in_.substr(start, pos_ - start);
@@ -254,7 +345,7 @@ private:
                 ++digits;
             }
             if (skipping() || takeFallback() || digits < 2) return;
-            character(CodePageChar(codePage(), uint8_t(value)));
+            textByte(uint8_t(value));
             return;
         }
         if (c == '*') {
@@ -266,7 +357,7 @@ private:
             case '~': character(0x00A0); break;
             case '_': character(0x2011); break;
             case '-': character(0x00AD); break;
-            case '{': case '}': case '\\': character(char32_t(c)); break;
+            case '{': case '}': case '\\': textByte(uint8_t(c)); break;
             case '\r': case '\n': paragraph(); break;
             default: break;
         }
@@ -310,7 +401,20 @@ private:
         switch (w) {
             case Word::FontTable: state_.destination = Destination::FontTable; break;
             case Word::ColourTable: state_.destination = Destination::ColourTable; break;
-            case Word::Ansi: documentCodePage_ = 1252; break;
+            case Word::Ansi: documentCodePage_ = kWestern; break;
+            case Word::Mac: documentCodePage_ = 10000; break;
+            case Word::Pc: documentCodePage_ = 437; break;
+            case Word::Pca: documentCodePage_ = 850; break;
+            case Word::UnicodeAlternatives: uprDepth_ = depth_; break;
+            case Word::ListDefinition:
+                listDefinitionDepth_ = depth_;
+                definesBullet_ = false;
+                definedBullet_.clear();
+                break;
+            case Word::ListBulletLevel: definesBullet_ = listDefinitionDepth_ != 0; break;
+            case Word::ListFont: if (hasParam) chr.font = param; break;
+            case Word::ListBulletText: state_.destination = Destination::ListBullet; break;
+            case Word::ListText: listTextGiven_ = true; break;
             case Word::AnsiCodePage: if (hasParam) documentCodePage_ = param; break;
             case Word::DefaultFont: if (hasParam) defaultFont_ = param; break;
             case Word::Font: if (hasParam) chr.font = param; break;
@@ -323,7 +427,10 @@ private:
             case Word::FontSize: chr.halfPoints = hasParam ? std::clamp(param, 0, kMaxHalfPoints) : 24; break;
             case Word::Colour: chr.colour = param; break;
             case Word::Highlight: chr.highlight = param; break;
-            case Word::Pard: para = ParaFormat{}; break;
+            case Word::Pard:
+                para = ParaFormat{};
+                listBullet_.reset();
+                break;
             case Word::AlignLeft: para.align = RichAlign::Left; break;
             case Word::AlignCentre: para.align = RichAlign::Centre; break;
             case Word::AlignRight: para.align = RichAlign::Right; break;
@@ -348,10 +455,17 @@ private:
                 if (!hasParam) break;
                 // Values above 32767 are written negative.
                 const int64_t value = param < 0 ? int64_t(param) + 65536 : param;
-                character(value < 0 || value > 0x10FFFF ? char32_t(0xFFFD) : char32_t(value));
+                char32_t c = value < 0 || value > 0x10FFFF ? char32_t(0xFFFD) : char32_t(value);
+                // Word writes a symbol font's characters at U+F000 plus the byte.
+                const SymbolFont symbol = symbolFont();
+                if (symbol != SymbolFont::None && c >= 0xF020 && c <= 0xF0FF) c = SymbolFontChar(symbol, uint8_t(c));
+                character(c);
                 pendingFallback_ = state_.fallback;
                 break;
             }
+            case Word::FootnoteMark:
+                for (const char digit : std::to_string(++footnotes_)) character(uint8_t(digit));
+                break;
             case Word::EmDash: character(0x2014); break;
             case Word::EnDash: character(0x2013); break;
             case Word::EmSpace: character(0x2003); break;
@@ -371,6 +485,7 @@ private:
             fonts_[param] = Font{};
         } else if (fontEntry_ && w == Word::FontCharset) {
             fonts_[*fontEntry_].codePage = CharsetCodePage(param);
+            fonts_[*fontEntry_].charset = param;
         } else if (fontEntry_ && w == Word::CodePage) {
             fonts_[*fontEntry_].codePage = param;
         }
@@ -409,6 +524,7 @@ private:
             case Destination::FontTable: fontNameCharacter(c); break;
             case Destination::ColourTable: colourTableCharacter(c); break;
             case Destination::Text: appendText(c); break;
+            case Destination::ListBullet: AppendUtf8(definedBullet_, c); break;
         }
     }
 
@@ -440,7 +556,12 @@ private:
         const CharFormat& chr = state_.chr;
         RichRun run;
         const auto font = fonts_.find(chr.font >= 0 ? chr.font : defaultFont_);
-        if (font != fonts_.end()) run.font = font->second.name;
+        // Symbol and Wingdings text is read as Unicode, which the panel's own fonts show.
+        const bool recoded = font != fonts_.end() && (SymbolFontOf(font->second.name, font->second.charset) ==
+                                                          SymbolFont::Symbol ||
+                                                      SymbolFontOf(font->second.name, font->second.charset) ==
+                                                          SymbolFont::Wingdings);
+        if (font != fonts_.end() && !recoded) run.font = font->second.name;
         run.pointSize = chr.halfPoints / 2.0;
         run.bold = chr.bold;
         run.italic = chr.italic;
@@ -458,7 +579,16 @@ private:
     }
 
     void appendText(char32_t c) {
+        if (characters_ >= kMaxDocumentCharacters) return;
+        ++characters_;
         std::vector<RichRun>& runs = paragraph_.runs;
+        // A list paragraph whose writer gave no text of its own for the bullet.
+        if (runs.empty() && listBullet_ && !listTextGiven_) {
+            listTextGiven_ = true;
+            const std::string bullet = *listBullet_;
+            for (size_t i = 0; i < bullet.size();) appendText(NextUtf8(bullet, i));
+            appendText(U'\t');
+        }
         if (runs.empty() || state_.chr != runFormatOf_) {
             RichRun run = runFormat();
             runFormatOf_ = state_.chr;
@@ -486,6 +616,7 @@ private:
         paragraph_.spaceAfter = p.after;
         doc_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = RichParagraph{};
+        listTextGiven_ = false;
     }
 
     std::string_view in_;
@@ -501,7 +632,18 @@ private:
     int32_t pendingFallback_ = 0;
     char32_t highSurrogate_ = 0;
 
-    int documentCodePage_ = 1252;
+    std::string pending_;  // text bytes not yet converted, all in one code page
+    int pendingPage_ = kWestern;
+    size_t uprDepth_ = 0;  // depth of the group holding \upr; 0: none
+    size_t listDefinitionDepth_ = 0;  // of the \pn group being read; 0: none
+    bool definesBullet_ = false;
+    std::string definedBullet_;
+    std::optional<std::string> listBullet_;  // of the paragraphs since the last \pard
+    bool listTextGiven_ = false;  // this paragraph's list text came with it
+    int footnotes_ = 0;
+    size_t characters_ = 0;
+
+    int documentCodePage_ = kWestern;
     int32_t defaultFont_ = -1;
     std::map<int32_t, Font> fonts_;
     std::optional<int32_t> fontEntry_;

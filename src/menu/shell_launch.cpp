@@ -1,18 +1,22 @@
 #include "menu/shell_launch.h"
 
+#include <exception>
+
 namespace mendrix {
 
-void ShellRun(Desktop& desktop, const std::string& verb, const std::string& file,
-              const std::string& params, const std::string& dir) noexcept {
+std::string ShellRun(Desktop& desktop, const std::string& verb, const std::string& file,
+                     const std::string& params, const std::string& dir) noexcept {
     try {
-        desktop.launch(verb, file, params, dir);
+        return desktop.launch(verb, file, params, dir);
+    } catch (const std::exception& e) {
+        return e.what();
     } catch (...) {
-        // A launch that fails is not the menu's concern.
+        return "the launch failed";
     }
 }
 
-void ShellOpen(Desktop& desktop, const std::string& target) noexcept {
-    ShellRun(desktop, "OPEN", target, "", "");
+std::string ShellOpen(Desktop& desktop, const std::string& target) noexcept {
+    return ShellRun(desktop, "OPEN", target, "", "");
 }
 
 }  // namespace mendrix

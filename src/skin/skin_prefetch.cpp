@@ -9,8 +9,6 @@
 
 namespace mendrix {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 const char* const kSkinKeys[] = {"background", "backover", "backclick"};
@@ -24,10 +22,14 @@ bool decodedAsJpeg(const std::string& name) {
     return ext == ".JPG" || ext == ".JPEG";
 }
 
-bool sameFile(const SkinPrefetch::Pending& p, const std::string& path) {
-    std::error_code ec;
-    return fs::equivalent(p.path, path, ec) && !ec && fs::last_write_time(path, ec) == p.modified && !ec &&
-           fs::file_size(path, ec) == p.size && !ec;
+std::optional<SkinPrefetch::Stamp> stamp(const std::string& path) {
+    const auto s = StampOf(path);
+    if (!s) return std::nullopt;
+    return SkinPrefetch::Stamp{path, *s};
+}
+
+bool sameFile(const SkinPrefetch::Stamp& s, const std::string& path) {
+    return SameFile(s.path, path) && StampOf(path) == s.stamp;
 }
 
 // The files are read one after another on this thread, each whole and in
@@ -35,8 +37,13 @@ bool sameFile(const SkinPrefetch::Pending& p, const std::string& path) {
 // a folder's files on a disc, so a drive reads on without seeking; each is
 // decoded from memory on a thread of its own while the next is read. Never
 // throws: whatever goes wrong here is met again, in order, by the stages.
-std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& configPath) noexcept try {
+std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& configPath,
+                                                         std::promise<SkinPrefetch::ReadConfiguration> read) noexcept try {
+    // From the configuration to the last skin, one stream.
+    const auto turn = HoldDiscStream();
+    const auto configStamp = stamp(configPath);
     const TIniFile ini = TIniFile::FromFile(configPath);
+    if (configStamp) read.set_value({*configStamp, ini});
     const std::string folder = ExtractFileDir(configPath);
     std::vector<SkinPrefetch::Pending> wanted;
     for (const char* key : kSkinKeys) {
@@ -45,17 +52,14 @@ std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& conf
         const std::string path = ResolvePath(ExpandFullPath(name, folder));
         if (!RegularFileExists(path)) continue;
         bool listed = false;
-        for (const auto& p : wanted) listed = listed || sameFile(p, path);
+        for (const auto& p : wanted) listed = listed || sameFile(p.file, path);
         if (listed) continue;
-        std::error_code ec;
-        SkinPrefetch::Pending p{path, fs::last_write_time(path, ec), fs::file_size(path, ec), {}};
-        if (!ec) wanted.push_back(std::move(p));
+        if (const auto s = stamp(path)) wanted.push_back({*s, {}});
     }
-    std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.file.path < b.file.path; });
     std::vector<SkinPrefetch::Pending> started;
-    const auto turn = HoldDiscStream();
     for (SkinPrefetch::Pending& p : wanted) {
-        std::optional<std::string> bytes = ReadFileBytes(p.path, kHeldFileLimit + 1);
+        std::optional<std::string> bytes = ReadFileBytes(p.file.path, kHeldFileLimit + 1);
         if (!bytes || bytes->size() > kHeldFileLimit) continue;
         p.pixels = std::async(std::launch::async, [bytes = std::move(*bytes)] { return DecodeJpegBytes(bytes); });
         started.push_back(std::move(p));
@@ -68,7 +72,22 @@ std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& conf
 }  // namespace
 
 void SkinPrefetch::StartFromConfiguration(const std::string& configPath) {
-    fromConfiguration_ = std::async(std::launch::async, decodeConfiguredSkins, ExpandFullPath(configPath));
+    std::promise<ReadConfiguration> read;
+    configuration_ = read.get_future();
+    fromConfiguration_ =
+        std::async(std::launch::async, decodeConfiguredSkins, ExpandFullPath(configPath), std::move(read));
+}
+
+TIniFile SkinPrefetch::Configuration(const std::string& configPath) {
+    if (configuration_.valid()) {
+        try {
+            ReadConfiguration read = configuration_.get();
+            if (sameFile(read.file, ResolvePath(configPath))) return std::move(read.ini);
+        } catch (const std::future_error&) {
+            // The worker ended before it read the file: it is read here.
+        }
+    }
+    return TIniFile::FromFile(configPath);
 }
 
 bool SkinPrefetch::Started() const { return fromConfiguration_.valid() || !pending_.empty(); }
@@ -79,7 +98,7 @@ BitmapPtr SkinPrefetch::Load(const std::string& name, BitmapLoader& bitmaps) {
     }
     const std::string path = ResolvePath(name);
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-        if (!decodedAsJpeg(name) || !sameFile(*it, path)) continue;
+        if (!decodedAsJpeg(name) || !sameFile(it->file, path)) continue;
         std::future<PixelBuffer> pixels = std::move(it->pixels);
         pending_.erase(it);
         return bitmaps.fromPixels(pixels.get());

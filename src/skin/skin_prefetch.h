@@ -2,12 +2,13 @@
 // stages run, each taken at its own stage as if it were decoded there.
 #pragma once
 
-#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "config/ini_reader.h"
 #include "platform/bitmap.h"
+#include "platform/file_system.h"
 
 namespace mendrix {
 
@@ -25,21 +26,33 @@ public:
     void StartFromConfiguration(const std::string& configPath);
     bool Started() const;
 
+    // The configuration file at `configPath`: as the worker read it when it
+    // is that file, unchanged since, so the disc is not asked for it twice;
+    // read now otherwise. Waits for the worker to have read it.
+    TIniFile Configuration(const std::string& configPath);
+
     // What LoadSkinImage(name, bitmaps) gives. When an early decode read the
     // very file that LoadSkinImage would open now, unchanged since, its
     // pixels are taken (once) and its error is raised here, at the caller's
     // stage, not before.
     BitmapPtr Load(const std::string& name, BitmapLoader& bitmaps);
 
-    struct Pending {
+    struct Stamp {
         std::string path;  // full
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        FileStamp stamp;
+    };
+    struct Pending {
+        Stamp file;
         std::future<PixelBuffer> pixels;
+    };
+    struct ReadConfiguration {
+        Stamp file;
+        TIniFile ini;
     };
 
 private:
     std::future<std::vector<Pending>> fromConfiguration_;
+    std::future<ReadConfiguration> configuration_;
     std::vector<Pending> pending_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "system/about_links.h"
+
 namespace mendrix {
 
 int32_t HighlightTag = 0;

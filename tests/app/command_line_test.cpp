@@ -91,5 +91,13 @@ TEST(CommandLine, ABadHoldTimeThrowsWithTheUpperCasedValue) {
     }
 }
 
+TEST(CommandLine, DiscRootTakesTheNextArgumentAsTypedAndIsNoConfigurationFile) {
+    const Parsed p = parse({"--disc-root", "Build\\Disc", "menu.ini", "--check"});
+    EXPECT_EQ(p.options.DiscRoot, "Build\\Disc");
+    EXPECT_EQ(p.options.ConfigArgument, "menu.ini");
+    EXPECT_EQ(parse({"menu.ini", "--disc-root=/srv/disc"}).options.DiscRoot, "/srv/disc");
+    EXPECT_EQ(parse({"menu.ini", "--disc-root"}).options.DiscRoot, "") << "no value given";
+}
+
 }  // namespace
 }  // namespace mendrix::test

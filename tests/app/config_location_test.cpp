@@ -61,6 +61,7 @@ TEST(ConfigLocation, DefaultsToMendrixIniBesideTheExecutable) {
 TEST(ConfigLocation, ExpandsTheArgumentAgainstTheCurrentDirectory) {
     ScratchFolder folder;
     folder.write("Menu/Start.ini", "");
+    folder.write("Menu/MENDRIX.INI", "");
     ASSERT_EQ(::chdir(folder.path().c_str()), 0);
     const std::string here = CurrentDirectory();
     struct Case {
@@ -73,6 +74,7 @@ TEST(ConfigLocation, ExpandsTheArgumentAgainstTheCurrentDirectory) {
         {"other.ini", here + "/other.ini"},                  // need not exist
         {"/etc/../srv/disc.ini", "/srv/disc.ini"},
         {"/X", "/X"},
+        {"menu", here + "/Menu/MENDRIX.INI"},                // a folder stands for its menu file
     };
     for (const Case& c : cases) {
         TConfigLocation loc;
@@ -102,6 +104,23 @@ TEST(ConfigLocation, EntersTheFolderAndNotesTheVolume) {
     EnterConfigurationDrive(loc, drives);
     EXPECT_EQ(loc.DiscDrive, "/");
     EXPECT_FALSE(loc.RunningFromCD);
+}
+
+TEST(ConfigLocation, ADiscRootStandsForTheMountPointButNotForTheVolume) {
+    ScratchFolder folder;
+    folder.write("Build/Disc/menu/mendrix.ini", "");
+    ASSERT_EQ(::chdir(folder.path().c_str()), 0);
+    const std::string here = CurrentDirectory();
+    FakeDrives drives;
+    drives.mounts = {{"/", false}};
+    TConfigLocation loc;
+    LocateConfiguration(withArgument("build/disc/menu/mendrix.ini"), "/opt/mendrix", loc);
+    EnterConfigurationDrive(loc, drives, "build\\disc");
+    EXPECT_EQ(loc.DiscDrive, here + "/Build/Disc");
+    EXPECT_FALSE(loc.RunningFromCD);
+    drives.mounts = {{"/", true}};
+    EnterConfigurationDrive(loc, drives, here + "/Build/Disc");
+    EXPECT_TRUE(loc.RunningFromCD) << "the volume still says what it is";
 }
 
 TEST(ConfigLocation, AMissingFolderLeavesTheCurrentDirectory) {

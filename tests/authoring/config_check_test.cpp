@@ -50,12 +50,26 @@ struct CheckRun {
     std::string output;
 };
 
-CheckRun runCheck(const fs::path& dir, const std::vector<std::string>& args) {
+// Every path lies on one volume mounted at `mountPoint`.
+class OneVolume : public Drives {
+public:
+    explicit OneVolume(std::string mountPoint) : mountPoint_(std::move(mountPoint)) {}
+    VolumeInfo volumeOf(const std::string&) override { return {mountPoint_, false}; }
+    void eject(const std::string&) override {}
+    void watchRemoval(const std::string&, std::function<void()>) override {}
+
+private:
+    std::string mountPoint_;
+};
+
+// Checks in `dir`, on a disc mounted there unless `mountPoint` says otherwise.
+CheckRun runCheck(const fs::path& dir, const std::vector<std::string>& args, const std::string& mountPoint = {}) {
     const CurrentDirectoryKeeper keeper;
     fs::current_path(dir);
     qt::QtBitmapLoader bitmaps;
+    OneVolume drives(mountPoint.empty() ? fs::current_path().string() : mountPoint);
     std::ostringstream out;
-    const int status = CheckConfiguration(args, "/nonexistent", bitmaps, out);
+    const int status = CheckConfiguration(args, "/nonexistent", bitmaps, drives, out);
     return {status, out.str()};
 }
 
@@ -97,7 +111,7 @@ const CheckCase kCases[] = {
     {"FlagNotANumber", "HandCursor=yes\n", "", nullptr,
      {{"HandCursor=yes", "warning", "\"HandCursor=yes\" is not a number: the default 0 is used"}}},
     {"ButtonNumberNotANumber", "", "[Button#0]\nAction=CLOSE\nLeft=10\ntop=10\nWidth=100px\nHeight=30\n", nullptr,
-     {{"Left=10", "warning", "Button#0 is 0x30 (Width x Height): its highlight paints nothing"},
+     {{"Left=10", "error", "Button#0 can never be clicked: it is 0x30 (Width x Height)"},
       {"Width=100px", "warning", "\"Width=100px\" is not a number: the default 0 is used"}}},
 
     // Skins.
@@ -106,10 +120,9 @@ const CheckCase kCases[] = {
        "backover 'over.bmp' not found: the menu reports \"OVER Background file not Found\" and ends"}}},
     {"SkinNotSet", "", "", [](const FixtureDisc& d) { d.writeIni("[main]\nbackground=normal.bmp\nbackover=over.bmp\n"); },
      {{"", "error", "backclick is not set: the menu reports \"Clicked Background file not Found\" and ends"}}},
+    // The menu finds names in another letter case; so nothing is said.
     {"SkinFoundOnlyIgnoringCase", "", "",
-     [](const FixtureDisc& d) { fs::rename(d.file("normal.bmp"), d.file("Normal.BMP")); },
-     {{"background=normal.bmp", "warning",
-       "background 'normal.bmp' found only as 'Normal.BMP' \xe2\x80\x94 discs are case-sensitive on Linux"}}},
+     [](const FixtureDisc& d) { fs::rename(d.file("normal.bmp"), d.file("Normal.BMP")); }, {}},
     {"SkinNotDecodable", "", "", [](const FixtureDisc& d) { d.write("click.bmp", "not a picture"); },
      {{"backclick=click.bmp", "error", "backclick 'click.bmp' cannot be read: Bitmap image is not valid; loading stops here"}}},
     {"JpegSkinDamaged", "", "",
@@ -131,7 +144,6 @@ const CheckCase kCases[] = {
      "[TextInfo]\nLeft=200\ntop=10\nWidth=100\nHeight=100\nDefaultFile=welcome.rtf\n",
      [](const FixtureDisc& d) { touch(d, "click.wav"); },
      {{"IconFile=menu.ico", "warning", "IconFile 'menu.ico' not found: the program keeps its own icon"},
-      {"SoundClick=Click.WAV", "warning", "SoundClick 'Click.WAV' found only as 'click.wav'"},
       {"OnLoadSound=start.wav", "warning", "OnLoadSound 'start.wav' not found: no start sound plays"},
       {"LoadInfo=", "warning", "LoadInfo 'info\\close.txt' not found"},
       {"SoundOver=over.wav", "warning", "SoundOver 'over.wav' not found: this button's hover sound is silent"},
@@ -142,22 +154,35 @@ const CheckCase kCases[] = {
     {"DefaultSplashMissingIsNormal", "", "", [](const FixtureDisc& d) { fs::remove(d.file("splash.bmp")); }, {}},
 
     // Button targets.
-    {"RunTargetFoundOnlyIgnoringCase", "", runButton("setup.exe"), [](const FixtureDisc& d) { touch(d, "Setup.EXE"); },
-     {{"Params=setup.exe", "warning",
-       "RUN target 'setup.exe' found only as 'Setup.EXE' \xe2\x80\x94 discs are case-sensitive on Linux"}}},
+    {"RunTargetFoundOnlyIgnoringCase", "", runButton("setup.exe"), [](const FixtureDisc& d) { touch(d, "Setup.EXE"); }, {}},
     {"RunTargetThroughTheDiscRootCase", "", runButton("\\Tools\\setup.exe"), [](const FixtureDisc& d) { touch(d, "tools/setup.exe"); },
-     {{"Params=", "warning", "found only as 'tools/setup.exe'"}}},
+     {}},
     {"RunTargetMissing", "", runButton("install.sh"), nullptr,
+     {{"Params=install.sh", "error", "RUN target 'install.sh' not found: the button opens nothing"}}},
+    {"RunTargetMissingWithAFallback", "DefNotFoundProg=https://example.org/sorry\n", runButton("install.sh"), nullptr,
      {{"Params=install.sh", "warning",
-       "RUN target 'install.sh' not found: the menu opens OnNotFound or DefNotFoundProg instead"}}},
-    {"RunTargetIsAnAddress", "", runButton("https://example.org"), nullptr,
-     {{"Params=https", "warning", "RUN target 'https://example.org' is an address, not a file"}}},
+       "RUN target 'install.sh' not found: the menu opens DefNotFoundProg 'https://example.org/sorry' instead"}}},
+    {"RunTargetIsAnAddress", "", runButton("https://example.org") + "OnNotFound=sorry.txt\n",
+     [](const FixtureDisc& d) { touch(d, "sorry.txt"); },
+     {{"Params=https", "warning",
+       "RUN target 'https://example.org' is an address, not a file: the menu opens OnNotFound 'sorry.txt' instead "
+       "(WINEXEC opens addresses)"}}},
     {"RunTargetIsAFolder", "", runButton("docs"), [](const FixtureDisc& d) { touch(d, "docs/a.txt"); },
-     {{"Params=docs", "warning", "RUN target 'docs' is a folder"}}},
+     {{"Params=docs", "error", "RUN target 'docs' is a folder: the button opens nothing (WINEXEC opens folders)"}}},
     {"RunWithoutParams", "", "[Button#0]\nAction=RUN\nLeft=10\ntop=10\nWidth=100\nHeight=30\n", nullptr,
-     {{"Action=RUN", "warning", "RUN has no Params"}}},
+     {{"Action=RUN", "error", "RUN has no Params: the button opens nothing"}}},
     {"WinexecTargetMissing", "", "[Button#0]\nAction=WINEXEC\nParams=manual.pdf\nLeft=10\ntop=10\nWidth=100\nHeight=30\n",
-     nullptr, {{"Params=manual.pdf", "warning", "WINEXEC target 'manual.pdf' not found: nothing opens"}}},
+     nullptr, {{"Params=manual.pdf", "error", "WINEXEC target 'manual.pdf' not found: the button opens nothing"}}},
+    {"RunFolderMissing", "", runButton("setup.sh") + "ShellRunPath=\\work\n", [](const FixtureDisc& d) { touch(d, "setup.sh"); },
+     {{"ShellRunPath=", "error", "ShellRunPath '\\work' is not a folder on the disc: a program this button starts does not start"}}},
+    {"FallbackProgramsMissing", "DefNotFoundProg=tools\\sorry.sh\nDefUnAssExtProg=no-such-viewer-here\nDefUnAssExtParam=-x\n", "",
+     nullptr,
+     {{"DefNotFoundProg=", "warning", "DefNotFoundProg 'tools\\sorry.sh' is neither on the disc nor on PATH"},
+      {"DefUnAssExtProg=", "warning",
+       "DefUnAssExtProg 'no-such-viewer-here' is neither on the disc nor on PATH: a RUN button whose file type has no "
+       "application starts nothing"}}},
+    {"FallbackProgramsFound", "DefNotFoundProg=sh\nDefUnAssExtProg=tools\\view.sh\n", "",
+     [](const FixtureDisc& d) { touch(d, "tools/view.sh"); }, {}},
 
     // Actions.
     {"KeywordPastThe16thCharacter", "", "[Button#0]\nAction=minimize and then close\nLeft=10\ntop=10\nWidth=100\nHeight=30\n",
@@ -172,14 +197,24 @@ const CheckCase kCases[] = {
     // Geometry.
     {"ButtonOutsideTheWindow", "", "[Button#0]\nAction=CLOSE\nLeft=600\ntop=10\nWidth=100\nHeight=30\n", nullptr,
      {{"Left=600", "warning", "Button#0 at (600, 10) size 100x30 reaches outside the window of 640x460"}}},
+    {"ButtonWhollyOutsideTheWindow", "", "[Button#0]\nAction=CLOSE\nLeft=700\ntop=10\nWidth=100\nHeight=30\n", nullptr,
+     {{"Left=700", "error", "Button#0 can never be clicked: at (700, 10) it lies wholly outside the window of 640x460"}}},
+    {"ButtonCoveredByTheOnesBeforeIt", "",
+     "[Button#0]\nAction=CLOSE\nLeft=0\ntop=0\nWidth=60\nHeight=40\n"
+     "[Button#1]\nAction=CLOSE\nLeft=60\ntop=0\nWidth=60\nHeight=40\n"
+     "[Button#2]\nAction=RUN\nParams=setup.sh\nLeft=30\ntop=10\nWidth=60\nHeight=20\n",
+     [](const FixtureDisc& d) { touch(d, "setup.sh"); },
+     {{"Left=30", "error", "Button#2 can never be clicked: the buttons before it cover all of it"},
+      {"top=10", "warning", "Button#2 overlaps Button#0"},
+      {"top=10", "warning", "Button#2 overlaps Button#1"}}},
     {"ButtonWithoutPosition", "", "[Button#0]\nAction=CLOSE\nWidth=100\nHeight=30\n", nullptr,
      {{"Action=CLOSE", "warning", "Button#0 at (-1, -1) size 100x30 reaches outside the window"}}},
     {"ButtonsOverlap", "",
      kButton + "[Button#1]\nAction=CLOSE\nLeft=110\ntop=10\nWidth=50\nHeight=30\n"
                "[Button#2]\nAction=CLOSE\nLeft=109\ntop=39\nWidth=50\nHeight=30\n",
      nullptr,
-     {{"Left=109", "warning", "Button#2 overlaps Button#0: where they overlap, Button#0 (the lowest index) wins"},
-      {"Left=109", "warning", "Button#2 overlaps Button#1: where they overlap, Button#1 (the lowest index) wins"}}},
+     {{"Left=109", "warning", "Button#2 overlaps Button#0: where they overlap, Button#0 (the lower index) gets the pointer"},
+      {"top=39", "warning", "Button#2 overlaps Button#1: where they overlap, Button#1 (the lower index) gets the pointer"}}},
     {"ButtonsThatTouchDoNotOverlap", "", kButton + "[Button#1]\nAction=CLOSE\nLeft=110\ntop=10\nWidth=50\nHeight=30\n",
      nullptr, {}},
 
@@ -187,6 +222,8 @@ const CheckCase kCases[] = {
     {"ColourNotAColour", "", "[TextInfo]\nBackGroundColor=sky\nFontColor=\n", nullptr,
      {{"BackGroundColor=sky", "error", "\"BackGroundColor=sky\": 'sky' is not a valid integer value"},
       {"FontColor=", "error", "\"FontColor=\": '' is not a valid integer value"}}},
+    {"ColourMisspelt", "", "[TextInfo]\nBackGroundColor=clCreme\n", nullptr,
+     {{"BackGroundColor=", "error", "'clCreme' is not a valid integer value: did you mean clCream?"}}},
 
     // Names the reader never looks up.
     {"MisspeltKeys", "Bakground=normal.bmp\nSoundOvr=a.wav\nMyNote=kept by the author\n",
@@ -248,7 +285,9 @@ TEST_P(CheckCases, ReportsExactlyTheFaultsOnTheirLines) {
         EXPECT_EQ(lines[i].rfind(prefix, 0), 0u) << lines[i] << "\nexpected to start with " << prefix;
         EXPECT_NE(lines[i].find(e.message), std::string::npos) << lines[i] << "\nexpected to hold " << e.message;
     }
-    EXPECT_EQ(run.status, c.expected.empty() ? 0 : 1);
+    const bool errors = std::any_of(c.expected.begin(), c.expected.end(), [](const Expected& e) { return e.severity == "error"; });
+    EXPECT_EQ(run.status, errors ? 1 : 0);
+    EXPECT_EQ(runCheck(disc.dir(), {"--strict", "mendrix.ini"}).status, c.expected.empty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, CheckCases, ::testing::ValuesIn(kCases),
@@ -266,7 +305,7 @@ TEST(CheckConfiguration, NamesTheFileAsTypedAndLeavesTheCurrentDirectory) {
     fs::create_directories(disc.dir() / "elsewhere");
     const CheckRun run = runCheck(disc.dir() / "elsewhere", {"-M", "../mendrix.ini"});
     EXPECT_EQ(run.output, "../mendrix.ini:5: warning: \"SizeY=tall\" is not a number: the default 460 is used\n");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(CheckConfiguration, MissingConfigurationFileIsAnError) {
@@ -291,7 +330,7 @@ TEST(CheckConfiguration, ASplashNamedOnTheCommandLineMustExist) {
     EXPECT_EQ(run.output,
               "mendrix.ini: warning: splash picture 'INTRO.BMP' not found: the loading screen shows only the "
               "progress bar\n");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(CheckConfiguration, RunsFromTheProgramWithoutADisplay) {
@@ -299,14 +338,33 @@ TEST(CheckConfiguration, RunsFromTheProgramWithoutADisplay) {
     writeDisc(disc, "SizeX=800px\n", "");
     const std::map<std::string, std::string> noDisplay = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
 
-    const auto broken = test::runProcess({MENDRIX_BINARY, {"--check", "mendrix.ini"}, noDisplay, disc.dir()});
-    EXPECT_EQ(broken.exitCode, 1) << broken.err;
-    EXPECT_EQ(broken.out, "mendrix.ini:5: warning: \"SizeX=800px\" is not a number: the default 640 is used\n");
+    const auto odd = test::runProcess({MENDRIX_BINARY, {"--check", "mendrix.ini"}, noDisplay, disc.dir()});
+    EXPECT_EQ(odd.exitCode, 0) << odd.err;
+    EXPECT_EQ(odd.out, "mendrix.ini:5: warning: \"SizeX=800px\" is not a number: the default 640 is used\n");
+    EXPECT_EQ(test::runProcess({MENDRIX_BINARY, {"--check", "--strict", "mendrix.ini"}, noDisplay, disc.dir()}).exitCode, 1);
 
     const auto demo = test::runProcess(
         {MENDRIX_BINARY, {"--check", std::string(MENDRIX_SOURCE_DIR) + "/demo/mendrix.ini"}, noDisplay, {}});
     EXPECT_EQ(demo.exitCode, 0) << demo.err;
     EXPECT_EQ(demo.out, "");
+}
+
+// A folder on the system disk: names written from the disc's root start at
+// its mount point, as the menu starts them, unless --disc-root names the folder.
+TEST(CheckConfiguration, ARootedNameOnlyTheBurntDiscHoldsIsAWarningUntilTheFolderIsTheRoot) {
+    FixtureDisc disc;
+    writeDisc(disc, "", runButton("\\Setup\\Install.sh"));
+    touch(disc, "setup/install.sh");
+    const std::string folder = fs::canonical(disc.dir()).string();
+    const CheckRun onSystemDisk = runCheck(disc.dir(), {"mendrix.ini"}, "/");
+    EXPECT_EQ(onSystemDisk.output,
+              "mendrix.ini:7: warning: RUN target '\\Setup\\Install.sh' starts from the disc's root, here '/', and is "
+              "not found there; it works only on a disc whose root is this folder (try it with --disc-root " +
+                  folder + ")\n");
+    EXPECT_EQ(onSystemDisk.status, 0);
+    const CheckRun asTheDisc = runCheck(disc.dir(), {"--disc-root", ".", "mendrix.ini"}, "/");
+    EXPECT_EQ(asTheDisc.output, "");
+    EXPECT_EQ(asTheDisc.status, 0);
 }
 
 }  // namespace

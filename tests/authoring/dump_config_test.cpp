@@ -75,9 +75,13 @@ protected:
                 {"GSETTINGS_BACKEND", "memory"}};
     }
 
-    ProcessResult run(std::vector<std::string> args, const fs::path& workDir) const {
-        args.insert(args.begin(), "--dump-config");
-        return runProcess({MENDRIX_BINARY, args, environment(), workDir}, 30s);
+    ProcessResult run(std::vector<std::string> args, const fs::path& workDir,
+                      const std::string& mode = "--dump-config",
+                      const std::map<std::string, std::string>& extraEnv = {}) const {
+        args.insert(args.begin(), mode);
+        auto env = environment();
+        for (const auto& [name, value] : extraEnv) env[name] = value;
+        return runProcess({MENDRIX_BINARY, args, env, workDir}, 30s);
     }
 
     Json dump(const std::vector<std::string>& args, const fs::path& workDir) const {
@@ -172,6 +176,36 @@ TEST_F(DumpConfig, ARelativeConfigurationIsFoundFromTheStartingFolder) {
             {"/MenuSettings/Program", "Deep"},
             {"/MaskFile", "{disc}/menu/Start.MSK"}},
            "menu/Start.ini");
+}
+
+TEST_F(DumpConfig, ADiscRootIsTheDiscDriveOfTheDriveRule) {
+    writeFile(disc_ / "menu/mendrix.ini", "[Button#0]\nAction=RUN\nParams=\\Setup\\Install.sh\nShellRunPath=\\\n");
+    expect(dump({"--disc-root", "menu", "menu/mendrix.ini"}, disc_.path()),
+           {{"/DiscDrive", "{disc}/menu"},
+            {"/RunningFromCD", false},
+            {"/ButtonTable/0/Params", "{disc}/menu\\Setup\\Install.sh"},
+            {"/ButtonTable/0/ShellRunPath", "\\"}},
+           "--disc-root menu");
+}
+
+TEST_F(DumpConfig, TheFileNamesOfMainAsWrittenAndAsFound) {
+    writeFile(disc_ / "Skins/Normal.BMP", "BM");
+    writeFile(disc_ / "menu.ico", "");
+    writeFile(disc_ / "mendrix.ini",
+              "[main]\nbackground=skins\\normal.bmp\nbackover=over.bmp\nIconFile=menu.ico\nOnLoadSound=start.wav\n");
+    const Json json = dump({"mendrix.ini"}, disc_.path());
+    expect(json,
+           {{"/MainFiles/background/Written", "skins\\normal.bmp"},
+            {"/MainFiles/background/Resolved", "{disc}/Skins/Normal.BMP"},
+            {"/MainFiles/backover/Written", "over.bmp"},
+            {"/MainFiles/backover/Resolved", nullptr},
+            {"/MainFiles/backclick/Written", ""},
+            {"/MainFiles/backclick/Resolved", nullptr},
+            {"/MainFiles/IconFile/Resolved", "{disc}/menu.ico"},
+            {"/MainFiles/OnLoadSound/Written", "start.wav"},
+            {"/MainFiles/OnLoadSound/Resolved", nullptr},
+            {"/MainFiles/SoundOver/Written", ""}},
+           "main files");
 }
 
 TEST_F(DumpConfig, ConfigurationFiles) {
@@ -321,6 +355,21 @@ TEST_F(DumpConfig, WritesNothingAndExitsZeroAfterALoadError) {
     EXPECT_EQ(json["LoadError"], "'sky' is not a valid integer value.");
     EXPECT_EQ(snapshot(disc_.path()), discBefore);
     EXPECT_EQ(snapshot(user_.path()), userBefore);
+}
+
+// Neither mode starts a window system: a toolkit platform that cannot load
+// changes nothing they print.
+TEST_F(DumpConfig, DumpAndCheckNeedNoToolkit) {
+    writeFile(disc_ / "menu.ini",
+              "[main]\nProgram=Headless\nbackground=missing.bmp\nIconFile=menu.ini\n[Button#0]\nLeft=1\nTop=1\n"
+              "Width=10\nHeight=10\nAction=RUN\nParams=nothing.exe\n[TextInfo]\nLeft=0\ntop=0\n");
+    for (const char* mode : {"--dump-config", "--check"}) {
+        const ProcessResult plain = run({"menu.ini"}, disc_.path(), mode);
+        const ProcessResult broken = run({"menu.ini"}, disc_.path(), mode, {{"QT_QPA_PLATFORM", "nonexistent"}});
+        EXPECT_FALSE(plain.out.empty()) << mode;
+        EXPECT_EQ(broken.exitCode, plain.exitCode) << mode << "\n" << broken.err;
+        EXPECT_EQ(broken.out, plain.out) << mode;
+    }
 }
 
 }  // namespace

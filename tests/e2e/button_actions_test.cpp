@@ -2,6 +2,7 @@
 // X server, clicked with the pointer, launching through a sandboxed desktop
 // whose handlers and programs record how they were started.
 #include "support/fixture_disc.h"
+#include "support/menu_e2e.h"
 #include "support/menu_under_test.h"
 #include "support/x_session.h"
 #include "support/xdg_sandbox.h"
@@ -75,13 +76,14 @@ protected:
         if (!onPath("gio")) GTEST_SKIP() << "gio (libglib2.0-bin) not installed";
     }
 
-    void start(const std::string& mainKeys, const std::string& buttons, bool windowManager = false) {
+    void start(const std::string& mainKeys, const std::string& buttons, bool windowManager = false,
+               std::vector<std::string> args = {}) {
         sandbox_.install({"recording-editor", {"text/plain"}, "%F"});
         sandbox_.install({.id = "user-markdown", .contentTypes = {"text/markdown"}, .fieldCode = "%F", .systemWide = false});
         sandbox_.installBrowser();
-        x_ = std::make_unique<XSession>(XSession::Options{.windowManager = windowManager});
+        x_ = std::make_unique<XSession>(XSession::Options{.desktop = windowManager ? Desktop::Openbox : Desktop::Bare});
         disc_.writeMenu(mainKeys, buttons);
-        menu_ = startMenu(*x_, disc_.ini(), {}, sandbox_.environment());
+        menu_ = startMenu(*x_, disc_.ini(), std::move(args), sandbox_.environment());
         ASSERT_TRUE(menu_) << "the menu did not show";
     }
 
@@ -210,6 +212,26 @@ TEST_F(ButtonActions, KeywordsRunInTheirFixedOrderWhateverTheText) {
     const auto starts = programs_.waitForStarts(1);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].args, std::vector<std::string>{"first"});
+}
+
+TEST_F(ButtonActions, ALaunchThatStartsNothingTellsTheAuthorOnStandardError) {
+    ASSERT_NO_FATAL_FAILURE(start("", button(0, kButton, "Name=Old Web\nAction=WINEXEC\nParams=gopher://example.org/")));
+    ASSERT_NO_FATAL_FAILURE(click());
+    const std::string expected =
+        "mendrix: Button#0 \"Old Web\": 'gopher://example.org/' did not open: no application is installed for "
+        "x-scheme-handler/gopher\n";
+    EXPECT_TRUE(waitUntil(5s, [&] { return menu_->process->err() == expected; })) << menu_->process->err();
+    EXPECT_TRUE(sandbox_.launches().empty());
+    EXPECT_TRUE(menu_->process->running());
+}
+
+TEST_F(ButtonActions, ADiscRootStartsABackslashRootedProgramFromThatFolder) {
+    ASSERT_NO_FATAL_FAILURE(start("", button(0, kButton, "Action=RUN\nParams=\\Tools\\run.sh\nShellRunParams=rooted"), false,
+                                  {"--disc-root", disc_.dir().string()}));
+    ASSERT_NO_FATAL_FAILURE(click());
+    const auto starts = programs_.waitForStarts(1);
+    ASSERT_EQ(starts.size(), 1u) << menu_->process->err();
+    EXPECT_EQ(starts[0].args, std::vector<std::string>{"rooted"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The menu on a real disc image: an ISO 9660 image mounted through fuseiso
 // counts as a disc, and taking that disc away closes the menu at once.
 #include "support/fixture_disc.h"
+#include "support/iso_mount.h"
 #include "support/menu_under_test.h"
 #include "support/x_session.h"
 
@@ -16,43 +17,14 @@ namespace fs = std::filesystem;
 const QRect kButton(100, 80, 120, 60);
 const QPoint kCentred(192, 154);
 
-bool mounted(const fs::path& dir) {
-    return readFile("/proc/mounts").find(" " + dir.string() + " fuse.fuseiso ") != std::string::npos;
-}
-
-// An image of a folder, mounted until unmount() or the end of the object.
-class IsoMount {
-public:
-    // Empty text on success; otherwise why it could not be mounted.
-    std::string mount(const fs::path& folder) {
-        const auto made = runProcess({"xorriso", {"-as", "mkisofs", "-R", "-J", "-o", image_.string(), folder.string()}, {}, {}});
-        if (!made.succeeded()) return "xorriso failed: " + made.err;
-        fs::create_directories(dir());
-        const auto r = runProcess({"fuseiso", {image_.string(), dir().string()}, {}, {}}, 10s);
-        if (!r.succeeded() || !mounted(dir())) return "fuseiso could not mount (FUSE not allowed here?): " + r.err;
-        return {};
-    }
-    // Lazily, as a disc taken out is gone even while the menu still uses it.
-    void unmount() {
-        if (mounted(dir())) runProcess({"fusermount", {"-u", "-z", dir().string()}, {}, {}}, 10s);
-    }
-    ~IsoMount() { unmount(); }
-    fs::path dir() const { return temp_ / "mnt"; }
-
-private:
-    TempDir temp_{"mendrix-iso"};
-    fs::path image_ = temp_ / "disc.iso";
-};
-
 class DiscRemoval : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"xorriso", "fuseiso", "fusermount"})
-            if (!onPath(tool)) GTEST_SKIP() << tool << " not installed";
+        if (const std::string missing = IsoMount::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
         disc_.writeMenu("Program=Disc Menu\nScrollEnd=2\nScrollEndSpeed=0",
                         "[Button#0]\nAction=CLOSE\nLeft=100\ntop=80\nWidth=120\nHeight=60\n"
                         "[Button#1]\nAction=RUN\nParams=\\tools\\setup.sh\nShellRunPath=\\tools\n");
-        const std::string why = cd_.mount(disc_.dir());
+        const std::string why = cd_.mountFolder(disc_.dir());
         if (!why.empty()) GTEST_SKIP() << why;
     }
 
@@ -94,15 +66,15 @@ TEST_F(DiscRemoval, TakingTheDiscOutClosesTheMenuWithoutItsSlideButOtherVolumesD
     FixtureDisc stick;
     stick.write("readme.txt", "another volume\n");
     IsoMount other;
-    const std::string why = other.mount(stick.dir());
+    const std::string why = other.mountFolder(stick.dir());
     if (!why.empty()) GTEST_SKIP() << why;
 
     XSession x;
     auto menu = startMenu(x, ini());
     ASSERT_TRUE(menu) << "the menu did not show from the mounted image";
 
-    other.unmount();
-    ASSERT_FALSE(mounted(other.dir()));
+    other.takeOut();
+    ASSERT_FALSE(IsoMount::mounted(other.dir()));
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(menu->process->running()) << "another volume going away closed the menu";
     const auto stillThere = x.windowInfo(menu->window);
@@ -111,7 +83,7 @@ TEST_F(DiscRemoval, TakingTheDiscOutClosesTheMenuWithoutItsSlideButOtherVolumesD
     EXPECT_EQ(stillThere->geometry.topLeft(), kCentred);
 
     const auto removed = std::chrono::steady_clock::now();
-    cd_.unmount();
+    cd_.takeOut();
     const auto tops = watchTops(x, menu->window, 5s);
     const bool ended = menu->process->waitForExit(20s);
     const auto took = std::chrono::steady_clock::now() - removed;

@@ -6,16 +6,11 @@
 #include "support/xdg_sandbox.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace mendrix::test {
 namespace {
-
-#define SKIP_WITHOUT_X(windowManager)                                                        \
-    do {                                                                                     \
-        const std::string missing = XSession::missingTools(windowManager);                  \
-        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
-    } while (false)
 
 TEST(ChildProcess, CapturesOutputExitCodeAndWorkingFolder) {
     TempDir dir;
@@ -30,10 +25,13 @@ TEST(ChildProcess, CapturesOutputExitCodeAndWorkingFolder) {
 TEST(ChildProcess, KillsAHungProcessGroupAtTheDeadline) {
     const auto begin = std::chrono::steady_clock::now();
     // The grandchild must go too: it holds the group alive after its parent.
-    const auto r = runProcess({"sh", {"-c", "sleep 30 & sleep 30"}, {}, {}}, 300ms);
+    // A duration of this test's own, so that the same test running in another
+    // build on the machine is not mistaken for a survivor.
+    const std::string sleep = "sleep 30." + std::to_string(getpid());
+    const auto r = runProcess({"sh", {"-c", sleep + " & " + sleep}, {}, {}}, 300ms);
     EXPECT_TRUE(r.timedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 20s) << "it waited for the sleeps";
-    EXPECT_FALSE(runProcess({"pgrep", {"-f", "^sleep 30$"}, {}, {}}).succeeded());
+    EXPECT_FALSE(runProcess({"pgrep", {"-f", "^" + sleep + "$"}, {}, {}}).succeeded());
 }
 
 TEST(ChildProcess, AProgramThatCannotStartThrows) {
@@ -64,7 +62,7 @@ TEST(XSession, TwoSessionsGetTheirOwnDisplaysAndTakeThemDownAgain) {
         return r.succeeded() && r.out.find(mark) != std::string::npos;
     };
     {
-        XSession a, b({.windowManager = onPath("openbox")});
+        XSession a, b({.desktop = onPath("openbox") ? Desktop::Openbox : Desktop::Bare});
         first = a.display();
         second = b.display();
         EXPECT_NE(first, second);
@@ -113,9 +111,49 @@ TEST(XSession, FindsAClientWindowReadsItAndDrivesItsKeys) {
     EXPECT_EQ(message->result().exitCode, 7);
 }
 
+// Whether any process still runs with this text in its command line or its
+// environment.
+bool anyProcessMentions(const std::string& text) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(::getpid())) continue;
+        for (const char* file : {"cmdline", "environ"})
+            if (readFile(entry.path() / file).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class DesktopSession : public ::testing::TestWithParam<Desktop> {};
+
+TEST_P(DesktopSession, StartsOnItsOwnDisplayAndLeavesNoProcessOrFileBehind) {
+    SKIP_WITHOUT_X(GetParam());
+    std::string home;
+    {
+        XSession x({.desktop = GetParam()});
+        home = x.environment().at("HOME");
+        const auto r = x.run({"xdpyinfo", {}, {}, {}});
+        ASSERT_TRUE(r.succeeded()) << r.err;
+        EXPECT_NE(r.out.find("dimensions:    1024x768 pixels"), std::string::npos) << r.out;
+        const auto manager = x.run({"xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {}, {}});
+        EXPECT_EQ(manager.out.find("window id") != std::string::npos, GetParam() != Desktop::Bare) << manager.out;
+        EXPECT_TRUE(anyProcessMentions(home));
+    }
+    EXPECT_FALSE(std::filesystem::exists(home));
+    // Killed members of the session's process group may take a moment to go.
+    bool gone = false;
+    for (int i = 0; i < 50 && !gone; ++i) {
+        gone = !anyProcessMentions(home);
+        if (!gone) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(gone) << "a process of the session still runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopSession, ::testing::ValuesIn(allDesktops()),
+                         [](const auto& info) { return desktopName(info.param); });
+
 TEST(XSession, RunsAWindowManagerThatActivatesWindows) {
     SKIP_WITHOUT_X(true);
-    XSession x({.windowManager = true});
+    XSession x({.desktop = Desktop::Openbox});
     auto message = x.start({"xmessage", {"-buttons", "done:5", "-default", "done", "-title", "framed",
                                          "framed"}, {}, {}});
     const auto window = x.findWindowByName("framed");

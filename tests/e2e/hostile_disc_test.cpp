@@ -22,12 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-#define SKIP_WITHOUT_X()                                                                     \
-    do {                                                                                     \
-        const std::string missing = XSession::missingTools();                                \
-        if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing; \
-    } while (false)
-
 // The menu every fixture starts from: 320 x 240, a CLOSE button at the top
 // left, a button with a description and the text panel below them.
 const QSize kMenuSize{320, 240};
@@ -172,22 +166,16 @@ const HostileDisc kHostileDiscs[] = {
          EXPECT_EQ(c["ButtonCount"], 101);
          EXPECT_EQ(c["ButtonTable"].size(), 101u);
      }},
-    {"EveryButtonNamingOneHugeDescription",
+    {"DescriptionOfTwentyMegabytes",
      [](const FixtureDisc& d) {
          writeStandardMenu(d);
-         std::string sections;
-         // Twenty buttons show the cut as well as all 101 would, in a fifth of the time.
-         for (int i = 2; i <= 20; ++i)
-             sections += "[Button#" + std::to_string(i) + "]\nAction=NONE\nLeft=200\ntop=50\nWidth=5\nHeight=5\n"
-                         "LoadInfo=info.txt\n";
          d.write("info.txt", std::string(20u << 20, 'd'));
-         return d.writeIni(readFile(d.ini()) + sections);
+         return d.ini();
      },
      Outcome::Menu, "",
      [](const Json& c) {
-         ASSERT_EQ(c["ButtonTable"].size(), 21u);
-         // Each description holds the first mebibyte and its closing CR.
-         EXPECT_EQ(c["ButtonTable"][20]["InfoText"].get<std::string>().size(), (1u << 20) + 1);
+         // The description holds the first 16 MiB and its closing CR.
+         EXPECT_EQ(c["ButtonTable"][1]["InfoText"].get<std::string>().size(), (16u << 20) + 1);
      },
      true},
     {"StartFileOfOneFiftyMegabyteWord",
@@ -366,7 +354,7 @@ int pixelsOtherThan(const QImage& image, const QRect& rect, const QColor& colour
 }
 
 TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_X(false);
     const HostileDisc& c = GetParam();
     FixtureDisc disc;
     const fs::path ini = c.make(disc);

@@ -27,7 +27,7 @@ std::string buttons(const std::vector<int>& indices, int closing = -1) {
 class KeyboardTest : public ::testing::Test {
 protected:
     void start(const std::string& mainKeys, const std::string& sections, bool windowManager = false) {
-        x_ = std::make_unique<XSession>(XSession::Options{.windowManager = windowManager});
+        x_ = std::make_unique<XSession>(XSession::Options{.desktop = windowManager ? Desktop::Openbox : Desktop::Bare});
         disc_.writeMenu("Program=Prog\nCompany=Co\n" + mainKeys, sections);
         menu_ = startMenu(*x_, disc_, {"-X"}, {}, kBare);
         ASSERT_TRUE(menu_.window) << menu_.diagnostics();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         const std::string missing = XSession::missingTools(GetParam());
         if (!missing.empty()) GTEST_SKIP() << "end-to-end tools not installed: " << missing;
-        x_ = std::make_unique<XSession>(XSession::Options{.windowManager = GetParam()});
+        x_ = std::make_unique<XSession>(XSession::Options{.desktop = GetParam() ? Desktop::Openbox : Desktop::Bare});
         // The pointer starts off the window, so the first move enters it.
         x_->movePointer(5, 5);
     }

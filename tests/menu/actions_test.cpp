@@ -29,16 +29,18 @@ class RecordingDesktop : public Desktop {
 public:
     RecordingDesktop(Recorder& r, std::set<std::string> registered)
         : r_(r), registered_(std::move(registered)) {}
-    void launch(const std::string& verb, const std::string& file, const std::string& parameters,
-                const std::string& directory) override {
+    std::string launch(const std::string& verb, const std::string& file, const std::string& parameters,
+                       const std::string& directory) override {
         r_.log.push_back("launch " + verb + "|" + file + "|" + parameters + "|" + directory +
                          r_.busyMark());
         if (throws) throw std::runtime_error("refused");
+        return failure;
     }
     bool isExtensionRegistered(const std::string& extension) override {
         return registered_.count(extension) > 0;
     }
     bool throws = false;
+    std::string failure;  // what every launch answers
 
 private:
     Recorder& r_;
@@ -83,7 +85,8 @@ protected:
 
     Log perform(const TActionButton& button, bool runningFromCD = true) {
         ActionEnvironment env{desktop_, drives_, app_, settings_, runningFromCD, "/media/disc",
-                              [this] { recorder_.log.push_back("close"); }, busy_};
+                              [this] { recorder_.log.push_back("close"); }, busy_,
+                              [this](const std::string& sentence) { told_.push_back(sentence); }};
         PerformActions(button, env);
         EXPECT_FALSE(busy_);
         return recorder_.log;
@@ -101,6 +104,7 @@ protected:
 
     fs::path dir_;
     Recorder recorder_;
+    Log told_;  // what the author was told about launches
     bool busy_ = false;
     TMenuSettings settings_;
     RecordingDesktop desktop_{recorder_, {".pdf", ".PDF"}};
@@ -170,6 +174,43 @@ TEST_F(ActionsTest, AFailingLaunchIsSwallowedAndTheRemainingActionsRun) {
     EXPECT_EQ(perform(button("WINEXEC MINIMIZE", "x")), (Log{"launch OPEN|x|| [busy]", "minimize"}));
     ShellOpen(desktop_, "mailto:a@b");
     EXPECT_EQ(recorder_.log.back(), "launch OPEN|mailto:a@b||");
+}
+
+// What the author reads on standard error when nothing started: the file,
+// what the menu tried instead, and the desktop's reason.
+TEST_F(ActionsTest, ALaunchThatStartsNothingIsToldInOneSentence) {
+    desktop_.failure = "no application is installed for application/pdf";
+    struct Case {
+        std::string action, params, unAssExt, onNotFound, notFoundProg, told;
+    };
+    const Case cases[] = {
+        {"RUN", file("Guide.PDF"), "", "", "notfound.html",
+         "'" + file("Guide.PDF") + "' did not open: no application is installed for application/pdf"},
+        {"RUN", file("notes.xyz"), "", "", "notfound.html",
+         "'" + file("notes.xyz") + "' has no application installed for its type (.xyz), and its fallback 'viewer' "
+                                   "did not start: no application is installed for application/pdf"},
+        {"RUN", file("missing.pdf"), "", "sorry.txt", "",
+         "'" + file("missing.pdf") + "' was not found, and its fallback 'sorry.txt' did not start: "
+                                     "no application is installed for application/pdf"},
+        {"RUN", file("missing.pdf"), "", "", "",
+         "'" + file("missing.pdf") + "' was not found, and neither OnNotFound nor DefNotFoundProg is set"},
+        {"RUN", "", "", "", "", "RUN has no Params, and neither OnNotFound nor DefNotFoundProg is set"},
+        {"WINEXEC", "https://example.org", "", "", "",
+         "'https://example.org' did not open: no application is installed for application/pdf"},
+    };
+    for (const auto& c : cases) {
+        told_.clear();
+        settings_.DefNotFoundProg = c.notFoundProg;
+        TActionButton b = button(c.action, c.params);
+        b.UnAssExt = c.unAssExt;
+        b.OnNotFound = c.onNotFound;
+        perform(b);
+        EXPECT_EQ(told_, Log{c.told}) << c.action << " " << c.params;
+    }
+    desktop_.failure.clear();
+    told_.clear();
+    perform(button("RUN WINEXEC", file("Guide.PDF")));
+    EXPECT_EQ(told_, Log{}) << "a launch the desktop took is not told";
 }
 
 }  // namespace

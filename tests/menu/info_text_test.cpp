@@ -1,4 +1,5 @@
 #include "menu/info_text.h"
+#include "menu/rtf_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,27 @@ TEST_F(InfoTextTest, LoadsRtfAndPlainFiles) {
         EXPECT_EQ(box_.plainText(), c.text) << c.bytes;
         EXPECT_EQ(firstCharBold(), c.bold) << c.bytes;
     }
+}
+
+// A start file big because of its pictures shows all of its text; one of
+// plain text is cut where the panel's limit is.
+TEST_F(InfoTextTest, SixteenMegabyteFilesShowTheirWholeText) {
+    std::string rtf = "{\\rtf1\\ansi First words.\\par ";
+    const std::string picture = "{\\pict\\pngblip\\picw100\\pich100 " + std::string(1u << 20, 'a') + "}";
+    for (int i = 0; rtf.size() < (size_t(15) << 20); ++i)
+        rtf += "Picture " + std::to_string(i) + ":" + picture + (i % 3 ? "" : "{\\*\\shppict" + picture + "}") +
+               "{\\object\\objemb{\\*\\objdata 01050000" + std::string(1000, 'f') + "}{\\result{\\pict\\bin6 {}{}}}}\\par ";
+    rtf += "Last words.\\par}";
+    ASSERT_LE(rtf.size(), kMaxTextFileBytes);
+    LoadTextFile(box_, write("pictures.rtf", rtf));
+    const std::string text = box_.plainText();
+    EXPECT_EQ(text.rfind("First words.\nPicture 0:\nPicture 1:", 0), 0u);
+    EXPECT_NE(text.find("\nLast words."), std::string::npos);
+
+    LoadTextFile(box_, write("words.txt", std::string(3u << 20, 'w') + "end"));
+    EXPECT_EQ(box_.plainText(), std::string(kMaxDocumentCharacters, 'w'));
+    LoadTextFile(box_, write("words.rtf", "{\\rtf1 " + std::string(3u << 20, 'w') + "end}"));
+    EXPECT_EQ(box_.plainText(), std::string(kMaxDocumentCharacters, 'w'));
 }
 
 TEST_F(InfoTextTest, MissingFileKeepsTheDesignedText) {

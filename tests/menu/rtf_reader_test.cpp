@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"HexEscapeIn1252", "{\\rtf1\\ansi caf\\'e9 \\'80}", "caf\u00e9 \u20ac"},
         TextCase{"HexEscapeIn1250", "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\'9e}", "\u0105\u017e"},
         TextCase{"HexEscapeIn1251", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}", "\u041f\u0440\u0438"},
-        TextCase{"UnknownCodePageAs1252", "{\\rtf1\\ansicpg932 \\'e9}", "\u00e9"},
+        TextCase{"UnknownCodePageAs1252", "{\\rtf1\\ansicpg99999 \\'e9}", "\u00e9"},
         TextCase{"FontCharsetOverridesDocument",
                  "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial CYR;}}"
                  "\\f0\\'e9\\f1\\'e9}",
@@ -101,6 +101,78 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"UnicodeOutOfRange", "{\\rtf1 \\u99999999999?x}", "\uFFFDx"},
         TextCase{"OnlyRtfKeyword", "{\\rtf", ""}),
     test::ByName{});
+
+// Code pages, as Word, WordPad and rich-edit controls write them: the
+// document's (\ansicpg, \mac), or a font's charset overriding it.
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, RtfTextTest,
+    testing::Values(
+        TextCase{"Japanese", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'93\\'fa\\'96\\'7b}", "\u3042\u65e5\u672c"},
+        // A trail byte in the ASCII range is written as the letter, or escaped.
+        TextCase{"JapaneseTrailBytesAsLetters", "{\\rtf1\\ansicpg932 \\'83e\\'83\\\\ x}", "\u30c6\u30bd x"},
+        TextCase{"JapaneseFontCharset",
+                 "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 "
+                 "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}}\\f1\\'82\\'a0\\f0\\'e9}",
+                 "\u3042\u00e9"},
+        TextCase{"SimplifiedChinese", "{\\rtf1\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}", "\u4e2d\u6587"},
+        TextCase{"TraditionalChinese", "{\\rtf1{\\fonttbl{\\f0\\fcharset136 PMingLiU;}}\\f0\\'a4\\'a4\\'a4\\'e5}",
+                 "\u4e2d\u6587"},
+        TextCase{"Korean", "{\\rtf1{\\fonttbl{\\f0\\fcharset129 Gulim;}}\\f0\\'c7\\'d1\\'b1\\'db}", "\ud55c\uae00"},
+        TextCase{"Greek", "{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial Greek;}}\\f0\\'c1\\'e8\\'de\\'ed\\'e1}",
+                 "\u0391\u03b8\u03ae\u03bd\u03b1"},
+        TextCase{"Turkish", "{\\rtf1{\\fonttbl{\\f0\\fcharset162 Arial TUR;}}\\f0 \\'dd\\'f0\\'fe}", "\u0130\u011f\u015f"},
+        TextCase{"Hebrew", "{\\rtf1{\\fonttbl{\\f0\\fcharset177 David;}}\\f0\\'f9\\'ec\\'e5\\'ed}",
+                 "\u05e9\u05dc\u05d5\u05dd"},
+        TextCase{"Arabic", "{\\rtf1{\\fonttbl{\\f0\\fcharset178 Arial;}}\\f0\\'d3\\'e1\\'c7\\'e3}",
+                 "\u0633\u0644\u0627\u0645"},
+        TextCase{"Baltic", "{\\rtf1{\\fonttbl{\\f0\\fcharset186 Arial Baltic;}}\\f0\\'e0\\'f0}", "\u0105\u0161"},
+        TextCase{"Thai", "{\\rtf1{\\fonttbl{\\f0\\fcharset222 Tahoma;}}\\f0\\'c0\\'d2\\'c9\\'d2}",
+                 "\u0e20\u0e32\u0e29\u0e32"},
+        TextCase{"Vietnamese", "{\\rtf1\\ansicpg1258 Vi\\'ea\\'f2t}", "Vi\u1ec7t"},
+        TextCase{"MacRoman", "{\\rtf1\\mac caf\\'8e \\'a5}", "caf\u00e9 \u2022"},
+        TextCase{"LeadByteCutOff", "{\\rtf1\\ansicpg932 a\\'82\\par b}", "a\ufffd|b"},
+        TextCase{"UnicodeFallbackOfTwoBytes", "{\\rtf1\\ansicpg932\\uc2\\u12354\\'82\\'a0 x}", "\u3042 x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Symbol and Wingdings text, footnote marks, text boxes, Unicode
+// alternatives and old-style bullets, as Word and WordPad write them.
+INSTANTIATE_TEST_SUITE_P(
+    WritersOwnForms, RtfTextTest,
+    testing::Values(
+        TextCase{"SymbolBullet", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f3\\fnil\\fcharset2 Symbol;}}{\\f3\\'b7}x}",
+                 "\u2022x"},
+        TextCase{"SymbolLetters", "{\\rtf1{\\fonttbl{\\f3 Symbol;}}{\\f3 abp\\'a3}}", "\u03b1\u03b2\u03c0\u2264"},
+        TextCase{"SymbolPrivateUse", "{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3\\u-3913?}x}", "\u2022x"},
+        TextCase{"PrivateUseOutsideSymbolFont", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\u-3913?}", "\uf0b7"},
+        TextCase{"WingdingsSquare", "{\\rtf1{\\fonttbl{\\f4\\fcharset2 Wingdings;}}{\\f4\\'a7\\'fc}}", "\u25aa\u2714"},
+        TextCase{"OtherSymbolFontKeepsPrivateUse", "{\\rtf1{\\fonttbl{\\f5\\fcharset2 Marlett;}}{\\f5 a}}", "\uf061"},
+        TextCase{"FootnoteMarks",
+                 "{\\rtf1 a note{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} The note.} and another"
+                 "{\\super\\chftn}{\\*\\footnote{\\super\\chftn} Two.}.}",
+                 "a note1 and another2."},
+        TextCase{"TextBox",
+                 "{\\rtf1 before\\par{\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv 202}}"
+                 "{\\shptxt\\pard In the box\\par}}{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbxtext In the box}}}}after}",
+                 "before|In the box|after"},
+        TextCase{"OldDrawingObjectText", "{\\rtf1 a{\\*\\do\\dptxbx{\\dptxbxtext box}}b}", "aboxb"},
+        TextCase{"UnicodeAlternative",
+                 "{\\rtf1\\ansicpg1252 {\\upr{\\f0 caf\\'e9 ?}{\\*\\ud{\\f0 caf\\u233\\'e9 \\u1073\\'3f}}}.}",
+                 "caf\u00e9 \u0431."},
+        TextCase{"BulletOnlyInListDefinition",
+                 "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+                 "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 one\\par two\\par"
+                 "\\pard after\\par}",
+                 "\u2022\tone|\u2022\ttwo|after"},
+        TextCase{"BulletGivenAlsoAsListText",
+                 "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}"
+                 "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}one\\par}",
+                 "\u2022\tone"},
+        TextCase{"NumberedListDefinitionAddsNothing", "{\\rtf1{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}one}", "one"},
+        TextCase{"PictureDataBetweenText",
+                 "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e47{\\*\\blipuid 00}0d0a}}{\\nonshppict{\\pict 00}}"
+                 "{\\object\\objemb{\\*\\objdata 0105}{\\result b}}c}",
+                 "abc"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RtfReader, NonRtfIsNotRead) {
     for (const std::string text : {"", "   ", "Hello", "{\\rt", "{\\RTF1 x}", "x{\\rtf1 x}", "\\rtf1"})
@@ -185,7 +257,7 @@ TEST(RtfReader, WordPadDocument) {
         "Caf\\'e9 \\cf1\\b rouge\\cf0\\b0\\par\r\n"
         "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
         "\\fi-720\\li720 item\\par\r\n}\r\n");
-    EXPECT_EQ(TextOf(doc), "Caf\u00e9 rouge|\u00b7\titem");
+    EXPECT_EQ(TextOf(doc), "Caf\u00e9 rouge|\u2022\titem");
     ASSERT_EQ(doc.paragraphs.size(), 2u);
     const auto& runs = doc.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 2u);

@@ -9,6 +9,7 @@
 #include "authoring/config_check.h"
 #include "platform/qt/qt_bitmap_loader.h"
 #include "support/child_process.h"
+#include "support/recording_platform.h"
 #include "support/temp_dir.h"
 
 namespace mendrix::test {
@@ -127,8 +128,10 @@ TEST_F(JpegFiles, CheckIsSilentAboutFourColourSkins) {
     const CurrentDirectoryKeeper keeper;
     fs::current_path(dir.path());
     qt::QtBitmapLoader bitmaps;
+    test::Log log;
+    test::RecordingDrives drives(log);
     std::ostringstream out;
-    EXPECT_EQ(CheckConfiguration({"mendrix.ini"}, "/nonexistent", bitmaps, out), 0);
+    EXPECT_EQ(CheckConfiguration({"mendrix.ini"}, "/nonexistent", bitmaps, drives, out), 0);
     EXPECT_EQ(out.str(), "");
 }
 

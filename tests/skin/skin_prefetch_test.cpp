@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <filesystem>
 #include <functional>
 
 #include "platform/error.h"
@@ -88,6 +89,21 @@ TEST_F(SkinPrefetchTest, ADamagedFileFailsAtItsStageWithTheStagesMessage) {
     // Never taken, as when an earlier stage stopped the sequence: dropped quietly.
     SkinPrefetch abandoned;
     start(abandoned, "[main]\nbackground=damaged.jpg\n");
+}
+
+TEST_F(SkinPrefetchTest, TheConfigurationReadEarlyIsHandedOverUnlessTheFileChanged) {
+    const std::string config = disc_.path() + "/Menu.ini";
+    for (const bool changed : {false, true}) {
+        SkinPrefetch prefetch;
+        start(prefetch, "[main]\nProgram=one\n");
+        EXPECT_THROW(prefetch.Load("absent.jpg", loader_), Error);  // the worker is done
+        const auto modified = std::filesystem::last_write_time(config);
+        disc_.write("Menu.ini", changed ? "[main]\nProgram=three\n" : "[main]\nProgram=two\n");
+        if (!changed) std::filesystem::last_write_time(config, modified);
+        EXPECT_EQ(prefetch.Configuration(config).ReadString("main", "Program", ""), changed ? "three" : "one");
+    }
+    SkinPrefetch unstarted;
+    EXPECT_EQ(unstarted.Configuration(config).ReadString("main", "Program", ""), "three");
 }
 
 TEST_F(SkinPrefetchTest, NothingStartsEarlyForAMissingConfiguration) {

@@ -1,6 +1,7 @@
 // Starting programs for end-to-end tests: each child runs in its own process
 // group with its output going to files, so a test can read what it printed
-// while it still runs and can always end it and everything it started.
+// while it still runs and can always end it and everything it started; it is
+// sent SIGTERM when the test program dies.
 #pragma once
 
 #include "temp_dir.h"

@@ -20,7 +20,7 @@ std::string missingWine(const std::string& build) {
         return "WINEPREFIX and WINE_CDROM not set (run through scripts/with-wine)";
     const std::string program = environment(programVariable(build).c_str());
     if (program.empty() || !std::filesystem::exists(program)) return programVariable(build) + " names no program";
-    const std::string x = XSession::missingTools(true);
+    const std::string x = XSession::missingTools(Desktop::Openbox);
     if (!x.empty()) return "X tools missing: " + x;
     return onPath("wine") ? "" : "wine not installed";
 }
@@ -41,7 +41,7 @@ std::string windowsPath(const std::filesystem::path& path) {
 std::filesystem::path wineCdrom() { return environment("WINE_CDROM"); }
 
 std::unique_ptr<XSession> wineSession() {
-    return std::make_unique<XSession>(XSession::Options{.windowManager = true, .windowManagerBindings = false});
+    return std::make_unique<XSession>(XSession::Options{.desktop = Desktop::Openbox, .openboxBindings = false});
 }
 
 std::unique_ptr<ChildProcess> startWine(const XSession& x, const std::filesystem::path& program,

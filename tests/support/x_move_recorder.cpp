@@ -8,6 +8,13 @@
 
 namespace mendrix::test {
 
+namespace {
+
+// A window that is already gone has no ancestors to find.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 struct XMoveRecorder::Connection {
     Display* display = nullptr;
 };
@@ -43,6 +50,22 @@ void XMoveRecorder::collect(std::chrono::milliseconds wait) {
             default: break;
         }
     }
+}
+
+unsigned long XMoveRecorder::topLevelOf(unsigned long window) const {
+    Display* d = connection_->display;
+    const auto previous = XSetErrorHandler(ignoreErrors);
+    while (true) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        const bool found = XQueryTree(d, window, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        if (!found || parent == root || parent == 0) break;
+        window = parent;
+    }
+    XSetErrorHandler(previous);
+    return window;
 }
 
 std::vector<XWindowEvent> XMoveRecorder::events(unsigned long window) const {

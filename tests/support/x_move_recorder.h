@@ -29,6 +29,9 @@ public:
 
     // Takes in what has arrived, waiting up to `wait` for more when nothing has.
     void collect(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+    // The child of the root that holds the window: a window manager's frame,
+    // or the window itself. Its moves are the window's moves.
+    unsigned long topLevelOf(unsigned long window) const;
     // Everything collected so far for one window, oldest first.
     std::vector<XWindowEvent> events(unsigned long window) const;
     // Collects until the window is unmapped or destroyed, or timeout.

@@ -1,7 +1,10 @@
 #include "x_session.h"
 
 #include "x_shape.h"
+#include "x_window_messages.h"
 
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -52,20 +55,61 @@ std::string hex(WindowId window) {
 
 }  // namespace
 
-std::string XSession::missingTools(bool windowManager) {
+std::string desktopName(Desktop desktop) {
+    switch (desktop) {
+        case Desktop::Bare: return "Bare";
+        case Desktop::Openbox: return "Openbox";
+        case Desktop::Mutter: return "Mutter";
+        case Desktop::Weston: return "Weston";
+    }
+    return "Unknown";
+}
+
+std::vector<Desktop> allDesktops() { return {Desktop::Bare, Desktop::Openbox, Desktop::Mutter, Desktop::Weston}; }
+
+std::string XSession::missingTools(Desktop desktop) {
     std::string missing;
-    std::vector<std::string> tools{"Xvfb", "xdpyinfo", "xdotool", "xwininfo", "import"};
-    if (windowManager) tools.insert(tools.end(), {"openbox", "xprop"});
+    std::vector<std::string> tools{"xdpyinfo", "xdotool", "xwininfo", "xprop", "import"};
+    switch (desktop) {
+        case Desktop::Bare: tools.push_back("Xvfb"); break;
+        case Desktop::Openbox: tools.insert(tools.end(), {"Xvfb", "openbox"}); break;
+        case Desktop::Mutter: tools.insert(tools.end(), {"Xvfb", "mutter", "dbus-run-session"}); break;
+        case Desktop::Weston: tools.insert(tools.end(), {"weston", "Xwayland"}); break;
+    }
     for (const auto& tool : tools)
         if (!onPath(tool)) missing += (missing.empty() ? "" : ", ") + tool;
     return missing;
 }
 
+std::string XSession::missingTools(bool windowManager) {
+    return missingTools(windowManager ? Desktop::Openbox : Desktop::Bare);
+}
+
 XSession::XSession() : XSession(Options{}) {}
 
-XSession::XSession(Options options) : withWindowManager_(options.windowManager) {
+XSession::XSession(Options options) : desktop_(options.desktop) {
+    // The desktops' own files (weston's sockets, mutter's session bus) stay in
+    // the session's folder; the runtime folder must be private to its user.
+    std::filesystem::create_directories(home_ / "runtime");
+    std::filesystem::permissions(home_ / "runtime", std::filesystem::perms::owner_all);
+    switch (desktop_) {
+        case Desktop::Bare: startServer(options); break;
+        case Desktop::Openbox:
+            startServer(options);
+            startOpenbox(options.openboxBindings);
+            break;
+        case Desktop::Mutter:
+            startServer(options);
+            startMutter();
+            break;
+        case Desktop::Weston: startWeston(options); break;
+    }
+}
+
+XSession::XSession(Options options, const std::filesystem::path& systemRoot) : systemRoot_(systemRoot) {
     startServer(options);
-    if (options.windowManager) startWindowManager(options.windowManagerBindings);
+    windowManager_ = std::make_unique<ChildProcess>(inRoot({"evilwm", {"-fn", "fixed"}, {{"DISPLAY", display_}}, {}}));
+    waitForWindowManager("evilwm");
 }
 
 XSession::~XSession() {
@@ -77,8 +121,14 @@ void XSession::startServer(const Options& options) {
     // -displayfd lets the server pick a free display itself and print its number
     // once it is ready, which makes parallel sessions safe.
     const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-    server_ = std::make_unique<ChildProcess>(LaunchSpec{
-        "Xvfb", {"-displayfd", "1", "-br", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {}, {}});
+    LaunchSpec server{"Xvfb",
+                      {"-displayfd", "1", "-br", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                      // Every process of the session knows its folder, so none can hide.
+                      {{"HOME", home_.path().string()}},
+                      {}};
+    // A bare system has no font files; the server's built-in font serves its window manager.
+    if (!systemRoot_.empty()) server.args.insert(server.args.end(), {"-fp", "built-ins"});
+    server_ = std::make_unique<ChildProcess>(inRoot(server));
     const auto number = poll(10s, [&]() -> std::optional<int> {
         const std::string out = server_->out();
         if (out.find('\n') == std::string::npos) return std::nullopt;
@@ -100,11 +150,51 @@ void XSession::startServer(const Options& options) {
     }
 }
 
+void XSession::startWeston(const Options& options) {
+    // The socket's name is the session folder's, unique among parallel sessions.
+    waylandSocket_ = home_.path().filename().string();
+    const std::filesystem::path log = home_ / "weston.log";
+    server_ = std::make_unique<ChildProcess>(LaunchSpec{
+        "weston",
+        {"--backend=headless-backend.so", "--xwayland", "--socket=" + waylandSocket_,
+         "--width=" + std::to_string(options.width), "--height=" + std::to_string(options.height), "--idle-time=0",
+         "--log=" + log.string()},
+        {{"XDG_RUNTIME_DIR", (home_ / "runtime").string()},
+         {"HOME", home_.path().string()},
+         {"XDG_CONFIG_HOME", (home_ / ".config").string()},
+         {"DISPLAY", ""},
+         {"WAYLAND_DISPLAY", ""}},
+        home_.path()});
+    // Weston picks a free X display for XWayland and names it in its log; the
+    // server itself starts at the first client.
+    static const std::regex listening("xserver listening on display (:[0-9]+)");
+    const auto name = poll(10s, [&]() -> std::optional<std::string> {
+        std::smatch m;
+        const std::string text = readFile(log);
+        if (std::regex_search(text, m, listening)) return m[1].str();
+        return std::nullopt;
+    });
+    if (!name) {
+        const std::string why = readFile(log) + server_->err();
+        server_.reset();
+        throw std::runtime_error("weston did not start its X server: " + why);
+    }
+    display_ = *name;
+    if (!poll(15s, [&] { return answers(); })) {
+        const std::string why = readFile(log);
+        server_.reset();
+        throw std::runtime_error("XWayland on " + display_ + " does not answer: " + why);
+    }
+    // Weston's X window manager comes up after its server; a window mapped
+    // before it is placed by weston alone.
+    waitForWindowManager("weston");
+}
+
 bool XSession::answers() const {
     return run({"xdpyinfo", {"-display", display_}, {}, {}}, 5s).succeeded();
 }
 
-void XSession::startWindowManager(bool bindings) {
+void XSession::startOpenbox(bool bindings) {
     std::vector<std::string> args{"--sm-disable"};
     if (!bindings) {
         const auto rc = home_ / "openbox-no-bindings.xml";
@@ -113,24 +203,47 @@ void XSession::startWindowManager(bool bindings) {
         args.insert(args.end(), {"--config-file", rc.string()});
     }
     windowManager_ = start({"openbox", args, {}, home_.path()});
+    waitForWindowManager("openbox");
+}
+
+void XSession::startMutter() {
+    // Mutter wants a session bus of its own; the memory backend keeps its
+    // settings out of any file.
+    windowManager_ = start({"dbus-run-session",
+                            {"--", "mutter", "--x11", "--replace", "--sm-disable"},
+                            {{"XDG_RUNTIME_DIR", (home_ / "runtime").string()}, {"GSETTINGS_BACKEND", "memory"}},
+                            home_.path()});
+    waitForWindowManager("mutter");
+}
+
+void XSession::waitForWindowManager(const std::string& name) {
     // A running EWMH window manager names its check window on the root.
-    const bool up = poll(10s, [&] {
+    const bool up = poll(20s, [&] {
         const auto r = run({"xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {}, {}}, 5s);
         return r.succeeded() && r.out.find("window id") != std::string::npos;
     });
     if (!up) {
-        const std::string why = windowManager_->err();
+        const std::string why = windowManager_ ? windowManager_->err() : server_->err();
         windowManager_.reset();
         server_.reset();
-        throw std::runtime_error("openbox did not start on " + display_ + ": " + why);
+        throw std::runtime_error(name + " did not start on " + display_ + ": " + why);
     }
+}
+
+LaunchSpec XSession::inRoot(LaunchSpec spec) const {
+    if (systemRoot_.empty()) return spec;
+    spec.args.insert(spec.args.begin(), {"run", systemRoot_.string(), "--", spec.program});
+    spec.program = std::string(MENDRIX_SOURCE_DIR) + "/tests/support/minimal-root";
+    return spec;
 }
 
 std::map<std::string, std::string> XSession::environment() const {
     const std::string home = home_.path().string();
+    const bool wayland = desktop_ == Desktop::Weston;
     return {{"DISPLAY", display_},
-            {"QT_QPA_PLATFORM", "xcb"},
-            {"WAYLAND_DISPLAY", ""},
+            {"QT_QPA_PLATFORM", wayland ? "" : "xcb"},
+            {"WAYLAND_DISPLAY", wayland ? waylandSocket_ : ""},
+            {"XDG_RUNTIME_DIR", wayland ? home + "/runtime" : ""},
             {"XAUTHORITY", ""},
             // What the window manager writes stays in the session's own folder.
             {"HOME", home},
@@ -238,21 +351,57 @@ void XSession::xdotool(std::vector<std::string> args) const {
     if (!r.succeeded()) throw std::runtime_error("xdotool failed: " + r.err);
 }
 
+void XSession::needInput() const {
+    if (!takesInput()) throw std::logic_error("no synthetic input on " + desktopName(desktop_));
+}
+
 void XSession::movePointer(int x, int y) const {
+    needInput();
     xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
 }
 
-void XSession::click(int button) const { xdotool({"click", std::to_string(button)}); }
-void XSession::pressButton(int button) const { xdotool({"mousedown", std::to_string(button)}); }
-void XSession::releaseButton(int button) const { xdotool({"mouseup", std::to_string(button)}); }
-
-void XSession::focus(WindowId window) const {
-    if (withWindowManager_) xdotool({"windowactivate", "--sync", std::to_string(window)});
-    else xdotool({"windowfocus", "--sync", std::to_string(window)});
+void XSession::click(int button) const {
+    needInput();
+    xdotool({"click", std::to_string(button)});
 }
 
-void XSession::key(const std::string& keys) const { xdotool({"key", keys}); }
-void XSession::type(const std::string& text) const { xdotool({"type", "--", text}); }
+void XSession::pressButton(int button) const {
+    needInput();
+    xdotool({"mousedown", std::to_string(button)});
+}
+
+void XSession::releaseButton(int button) const {
+    needInput();
+    xdotool({"mouseup", std::to_string(button)});
+}
+
+void XSession::focus(WindowId window) const {
+    // Under a window manager the manager hands out the focus, asked through
+    // _NET_ACTIVE_WINDOW; neither way is synthetic input.
+    // Weston never reports the active window back, so there is nothing to wait for.
+    if (desktop_ == Desktop::Bare) xdotool({"windowfocus", "--sync", std::to_string(window)});
+    else if (desktop_ == Desktop::Weston) xdotool({"windowactivate", std::to_string(window)});
+    else xdotool({"windowactivate", "--sync", std::to_string(window)});
+}
+
+void XSession::key(const std::string& keys) const {
+    needInput();
+    xdotool({"key", keys});
+}
+
+void XSession::type(const std::string& text) const {
+    needInput();
+    xdotool({"type", "--", text});
+}
+
+void XSession::closeWindow(WindowId window) const {
+    if (!sendDeleteWindow(display_, window)) throw std::runtime_error("cannot send WM_DELETE_WINDOW on " + display_);
+}
+
+bool XSession::iconic(WindowId window) const {
+    const auto r = run({"xprop", {"-id", hex(window), "WM_STATE"}, {}, {}}, 5s);
+    return r.out.find("window state: Iconic") != std::string::npos;
+}
 
 std::optional<QPoint> XSession::pointer() const {
     const auto r = run({"xdotool", {"getmouselocation", "--shell"}, {}, {}}, 5s);

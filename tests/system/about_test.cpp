@@ -1,4 +1,5 @@
 #include "system/about.h"
+#include "system/about_links.h"
 
 // Pointer input goes through the window, as a window system delivers it.
 #define QTEST_QPA_MOUSE_HANDLING

@@ -3,7 +3,6 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <optional>
@@ -11,13 +10,11 @@
 
 #include "platform/file_system.h"
 #include "platform/linux/windows_arguments.h"
+#include "platform/posix/program_command.h"
 
 namespace mendrix::linux_platform {
 
 namespace {
-
-// Linux reads at most this much of a "#!" line.
-constexpr size_t kInterpreterLineLimit = 256;
 
 std::string lowerAscii(std::string s) {
     for (char& c : s) {
@@ -39,53 +36,14 @@ bool isAddress(const std::string& target) {
     return true;
 }
 
-bool onNoExecMedium(const std::string& path) {
-    struct statvfs vfs;
-    return ::statvfs(path.c_str(), &vfs) == 0 && (vfs.f_flag & ST_NOEXEC) != 0;
+// The error's message, or empty without one; frees the error.
+std::string takeMessage(GError*& error) {
+    std::string message = error ? error->message : "";
+    g_clear_error(&error);
+    return message;
 }
 
-bool directlyRunnable(const std::string& path) {
-    return ::access(path.c_str(), X_OK) == 0 && !onNoExecMedium(path);
-}
-
-// "#!/bin/sh -e" gives {"/bin/sh", "-e"}: like the kernel, everything after
-// the interpreter is one argument. Empty when there is no interpreter.
-std::vector<std::string> interpreterOf(const std::string& head) {
-    const size_t newline = head.find('\n');
-    const std::string line = head.substr(2, newline == std::string::npos ? newline : newline - 2);
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    size_t start = 0;
-    while (start < line.size() && blank(line[start])) ++start;
-    size_t end = start;
-    while (end < line.size() && !blank(line[end])) ++end;
-    if (end == start) return {};
-    std::vector<std::string> command{line.substr(start, end - start)};
-    size_t argStart = end;
-    while (argStart < line.size() && blank(line[argStart])) ++argStart;
-    size_t argEnd = line.size();
-    while (argEnd > argStart && blank(line[argEnd - 1])) --argEnd;
-    if (argEnd > argStart) command.push_back(line.substr(argStart, argEnd - argStart));
-    return command;
-}
-
-// The command that starts the file as a program; nullopt for a document.
-std::optional<std::vector<std::string>> programCommand(const std::string& path) {
-    const auto head = ReadFileBytes(path, kInterpreterLineLimit);
-    if (!head) return std::nullopt;
-    if (head->rfind("#!", 0) == 0) {
-        if (directlyRunnable(path)) return std::vector<std::string>{path};
-        std::vector<std::string> command = interpreterOf(*head);
-        if (command.empty()) return std::nullopt;
-        command.push_back(path);
-        return command;
-    }
-    if (head->rfind("\x7f" "ELF", 0) == 0 && directlyRunnable(path)) {
-        return std::vector<std::string>{path};
-    }
-    return std::nullopt;
-}
-
-void spawn(const std::vector<std::string>& argv, const std::string& directory) {
+std::string spawn(const std::vector<std::string>& argv, const std::string& directory) {
     std::vector<char*> raw;
     for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
     raw.push_back(nullptr);
@@ -93,37 +51,39 @@ void spawn(const std::vector<std::string>& argv, const std::string& directory) {
     // Without G_SPAWN_DO_NOT_REAP_CHILD GLib reaps the child itself.
     g_spawn_async(directory.c_str(), raw.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr,
                   nullptr, &error);
-    g_clear_error(&error);
+    return takeMessage(error);
 }
 
-void launchWithApp(GAppInfo* app, const std::string& path) {
+std::string launchWithApp(GAppInfo* app, const std::string& path) {
     GFile* file = g_file_new_for_path(path.c_str());
     GList files = {file, nullptr, nullptr};
     GError* error = nullptr;
     g_app_info_launch(app, &files, nullptr, &error);
-    g_clear_error(&error);
     g_object_unref(file);
+    return takeMessage(error);
 }
 
-void openWithDefaultApp(const std::string& path) {
+std::string openWithDefaultApp(const std::string& path) {
     GFile* file = g_file_new_for_path(path.c_str());
     GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
                                         G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
     g_object_unref(file);
-    if (!info) return;
-    const char* type = g_file_info_get_content_type(info);
-    GAppInfo* app = type ? g_app_info_get_default_for_type(type, FALSE) : nullptr;
+    if (!info) return "its type cannot be read";
+    const std::string type = g_file_info_get_content_type(info) ? g_file_info_get_content_type(info) : "";
     g_object_unref(info);
-    if (!app) return;
-    launchWithApp(app, path);
+    GAppInfo* app = type.empty() ? nullptr : g_app_info_get_default_for_type(type.c_str(), FALSE);
+    if (!app) return "no application is installed for " + (type.empty() ? std::string("its type") : type);
+    std::string why = launchWithApp(app, path);
     g_object_unref(app);
+    return why;
 }
 
-void openInFileManager(const std::string& path) {
+std::string openInFileManager(const std::string& path) {
     GAppInfo* app = g_app_info_get_default_for_type("inode/directory", FALSE);
-    if (!app) return;
-    launchWithApp(app, path);
+    if (!app) return "no file manager is installed";
+    std::string why = launchWithApp(app, path);
     g_object_unref(app);
+    return why;
 }
 
 // The disc name as an absolute path of something that exists. A bare
@@ -143,38 +103,41 @@ std::optional<std::string> locate(const std::string& name) {
     return path;
 }
 
-void open(const std::string& file, const std::string& parameters, const std::string& directory) {
-    if (file.empty()) return;
+std::string open(const std::string& file, const std::string& parameters, const std::string& directory) {
+    if (file.empty()) return "no file is named";
     if (isAddress(file)) {
         GError* error = nullptr;
-        g_app_info_launch_default_for_uri(file.c_str(), nullptr, &error);
-        g_clear_error(&error);
-        return;
+        if (g_app_info_launch_default_for_uri(file.c_str(), nullptr, &error)) return {};
+        const std::string why = takeMessage(error);
+        // GIO's own words for a scheme without a handler are "Operation not supported".
+        const std::string scheme = lowerAscii(file.substr(0, file.find(':')));
+        GAppInfo* handler = g_app_info_get_default_for_uri_scheme(scheme.c_str());
+        if (!handler) return "no application is installed for x-scheme-handler/" + scheme;
+        g_object_unref(handler);
+        return why;
     }
     const auto path = locate(file);
-    if (!path) return;
+    if (!path) return "no such file";
     struct stat st;
-    if (::stat(path->c_str(), &st) != 0) return;
-    if (S_ISDIR(st.st_mode)) {
-        openWithDefaultApp(*path);
-        return;
-    }
-    if (!S_ISREG(st.st_mode)) return;
-    if (auto command = programCommand(*path)) {
+    if (::stat(path->c_str(), &st) != 0) return "no such file";
+    if (S_ISDIR(st.st_mode)) return openWithDefaultApp(*path);
+    if (!S_ISREG(st.st_mode)) return "not a file or folder";
+    if (auto command = ProgramCommand(*path)) {
         for (auto& argument : SplitWindowsArguments(parameters)) command->push_back(argument);
         const std::string where =
             directory.empty() ? CurrentDirectory() : ExpandFullPath(ResolvePath(directory));
-        spawn(*command, where);
-        return;
+        return spawn(*command, where);
     }
-    openWithDefaultApp(*path);
+    return openWithDefaultApp(*path);
 }
 
-void explore(const std::string& file) {
-    if (file.empty() || isAddress(file)) return;
+std::string explore(const std::string& file) {
+    if (file.empty()) return "no folder is named";
+    if (isAddress(file)) return "explore opens only folders";
     const std::string path = ExpandFullPath(ResolvePath(file));
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) openInFileManager(path);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "explore opens only folders";
+    return openInFileManager(path);
 }
 
 bool under(const std::string& path, std::string dir) {
@@ -193,17 +156,15 @@ bool installedSystemWide(const std::string& desktopFile) {
 
 }  // namespace
 
-void GioDesktop::launch(const std::string& verb, const std::string& file,
-                        const std::string& parameters, const std::string& directory) {
+std::string GioDesktop::launch(const std::string& verb, const std::string& file,
+                               const std::string& parameters, const std::string& directory) {
     try {
         const std::string v = lowerAscii(verb);
-        if (v.empty() || v == "open") {
-            open(file, parameters, directory);
-        } else if (v == "explore") {
-            explore(file);
-        }
-    } catch (...) {
-        // A launch that cannot be made is not reported.
+        if (v.empty() || v == "open") return open(file, parameters, directory);
+        if (v == "explore") return explore(file);
+        return "the verb '" + verb + "' starts nothing on Linux (only open and explore do)";
+    } catch (const std::exception& e) {
+        return e.what();
     }
 }
 

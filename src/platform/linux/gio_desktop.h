@@ -15,8 +15,8 @@ namespace mendrix::linux_platform {
 // manager. File names are disc names, resolved with ResolvePath.
 class GioDesktop : public Desktop {
 public:
-    void launch(const std::string& verb, const std::string& file, const std::string& parameters,
-                const std::string& directory) override;
+    std::string launch(const std::string& verb, const std::string& file, const std::string& parameters,
+                       const std::string& directory) override;
     // A default application for the extension's content type whose desktop
     // file is installed system-wide (XDG_DATA_DIRS, not XDG_DATA_HOME).
     // A file without an extension counts as registered.

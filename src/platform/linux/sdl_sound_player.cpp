@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/file_system.h"
+#include "platform/linux/alsa_diagnostics.h"
 
 namespace mendrix::linux_platform {
 
@@ -63,10 +64,52 @@ const Mixer* mixer() {
 }  // namespace
 
 SdlSoundPlayer::~SdlSoundPlayer() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
+    }
     if (device_ != Device::Open) return;
-    stop();
+    stopNow();
     mixer()->closeAudio();
     mixer()->quitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPlayer::play(const std::string& path) { request(path); }
+
+void SdlSoundPlayer::stop() {
+    std::lock_guard<std::mutex> guard(lock_);
+    // Nothing has played: nothing to stop, and no worker is needed for it.
+    if (!worker_.joinable()) return;
+    pending_ = std::string();
+    wake_.notify_one();
+}
+
+void SdlSoundPlayer::request(std::string path) {
+    // Against the current directory of the call: an action may leave it
+    // before the worker gets to the file.
+    if (!path.empty()) path = ExpandFullPath(path);
+    std::lock_guard<std::mutex> guard(lock_);
+    pending_ = std::move(path);
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    wake_.notify_one();
+}
+
+void SdlSoundPlayer::work() {
+    for (;;) {
+        std::string path;
+        {
+            std::unique_lock<std::mutex> guard(lock_);
+            wake_.wait(guard, [this] { return quit_ || pending_; });
+            if (quit_) return;
+            path = std::move(*pending_);
+            pending_.reset();
+        }
+        playNow(path);
+    }
 }
 
 bool SdlSoundPlayer::open() {
@@ -76,6 +119,7 @@ bool SdlSoundPlayer::open() {
         if (!mix) return false;
         // SDL would otherwise take over SIGINT and SIGTERM from the program.
         mix->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SilenceAlsaDiagnostics();
         if (mix->initSubSystem(SDL_INIT_AUDIO) == 0) {
             if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
                 mix->allocateChannels(1);
@@ -88,14 +132,17 @@ bool SdlSoundPlayer::open() {
     return device_ == Device::Open;
 }
 
-void SdlSoundPlayer::play(const std::string& path) {
-    stop();
+void SdlSoundPlayer::playNow(const std::string& path) {
+    stopNow();
     if (path.empty() || !RegularFileExists(path) || !open()) return;
-    chunk_ = mixer()->loadWav(ResolvePath(path).c_str());
-    if (chunk_ && mixer()->playChannel(kChannel, chunk_, 0) < 0) stop();
+    {
+        const auto turn = HoldDiscStream();
+        chunk_ = mixer()->loadWav(ResolvePath(path).c_str());
+    }
+    if (chunk_ && mixer()->playChannel(kChannel, chunk_, 0) < 0) stopNow();
 }
 
-void SdlSoundPlayer::stop() {
+void SdlSoundPlayer::stopNow() {
     if (device_ != Device::Open) return;
     // Halting waits for the mixer to let go of the chunk, so it can be freed.
     mixer()->haltChannel(kChannel);

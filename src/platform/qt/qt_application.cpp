@@ -118,6 +118,8 @@ double QtApplication::frameInterval() const {
 
 void QtApplication::setMainWindow(QWidget* window) {
     mainWindow_ = window;
+    // A menu loaded again (--watch) runs its own loop until it closes.
+    mainWindowClosed_ = false;
     if (mainWindow_) mainWindow_->setWindowTitle(QString::fromStdString(title_));
 }
 

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -24,6 +26,9 @@ namespace mendrix::qt {
 namespace {
 
 constexpr Colour clBtnFace = kSystemColourFlag | 15;
+// How long the desktop may take to answer the program's last move; a move
+// reported later than that was made by the desktop (or the user through it).
+constexpr qint64 kMoveAnswerMs = 2000;
 
 // The pixels themselves, not a copy: this runs on every highlight.
 const QImage& imageOf(const Bitmap* bitmap) {
@@ -57,6 +62,18 @@ public:
     BitmapPtr normal;
     bool logPaints = false;
     std::vector<QRect> paintLog;
+
+    // Window managers keep windows (partly) on the screen and answer moves
+    // late, so the program's own idea of where the window is, the position
+    // it last gave it, is what it reads back, and pointer positions count
+    // from there.
+    void placeAt(const QPoint& topLeft) {
+        placed_ = topLeft;
+        placedAt_.start();
+        move(topLeft);
+    }
+
+    QPoint placedPosition() const { return placed_.value_or(pos()); }
 
     // Draws `area` of `skin` onto the screen now; the next ordinary paint of
     // that area shows the retained picture again.
@@ -95,19 +112,19 @@ protected:
         deliverActivation();
         const auto button = mouseButtonOf(e->button());
         if (events && button)
-            events->onMouseDown(*button, shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
+            events->onMouseDown(*button, shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->globalPosition()));
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
         deliverActivation();
-        if (events) events->onMouseMove(shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
+        if (events) events->onMouseMove(shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->globalPosition()));
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
         deliverActivation();
         const auto button = mouseButtonOf(e->button());
         if (events && button)
-            events->onMouseUp(*button, shiftStateOf(e->modifiers(), e->buttons()), pointOf(e->position()));
+            events->onMouseUp(*button, shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->globalPosition()));
     }
 
     // A pointer can arrive on the window without a movement inside it.
@@ -115,7 +132,7 @@ protected:
         deliverActivation();
         if (events)
             events->onMouseMove(shiftStateOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons()),
-                                pointOf(e->position()));
+                                clientPoint(e->globalPosition()));
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -123,6 +140,10 @@ protected:
         const int code = windowsKeyCode(e->key());
         if (events && code != 0)
             events->onKeyDown(code, shiftStateOf(e->modifiers(), QGuiApplication::mouseButtons()));
+    }
+
+    void moveEvent(QMoveEvent* e) override {
+        if (placed_ && e->pos() != *placed_ && placedAt_.elapsed() > kMoveAnswerMs) placed_.reset();
     }
 
     void closeEvent(QCloseEvent* e) override {
@@ -138,7 +159,11 @@ private:
         if (events) events->onActivate();
     }
 
+    Point clientPoint(const QPointF& global) const { return pointOf(global - QPointF(placedPosition())); }
+
     bool activationPending_ = false;
+    std::optional<QPoint> placed_;
+    QElapsedTimer placedAt_;
     // Lives only for the duration of one paintNow, so a pointer is enough.
     struct Overlay {
         const QImage* skin;
@@ -166,8 +191,12 @@ int32_t QtMenuWindow::clientHeight() const { return widget_->height(); }
 int32_t QtMenuWindow::outerWidth() const { return widget_->frameGeometry().width(); }
 int32_t QtMenuWindow::outerHeight() const { return widget_->frameGeometry().height(); }
 
-Point QtMenuWindow::position() const { return Point{widget_->x(), widget_->y()}; }
-void QtMenuWindow::move(Point topLeft) { widget_->move(topLeft.x, topLeft.y); }
+Point QtMenuWindow::position() const {
+    const QPoint p = widget_->placedPosition();
+    return Point{p.x(), p.y()};
+}
+
+void QtMenuWindow::move(Point topLeft) { widget_->placeAt(QPoint(topLeft.x, topLeft.y)); }
 
 void QtMenuWindow::setCaption(const std::string& utf8) {
     widget_->setAccessibleName(QString::fromStdString(utf8));

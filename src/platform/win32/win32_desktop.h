@@ -14,9 +14,9 @@ public:
     // Asked at each launch for the window that owns what the shell shows
     // (its error boxes); none by default.
     void setOwner(std::function<HWND()> owner) { owner_ = std::move(owner); }
-    // ShellExecute, shown normally; an empty text goes as an empty string,
-    // and what the shell answers is not looked at.
-    void launch(const std::string& verb, const std::string& file, const std::string& parameters,
+    // ShellExecute, shown normally; an empty text goes as an empty string.
+    // Why the shell started nothing, in a few words; empty when it did.
+    std::string launch(const std::string& verb, const std::string& file, const std::string& parameters,
                 const std::string& directory) override;
     // Whether HKEY_LOCAL_MACHINE\Software\Classes\<extension> opens for reading.
     bool isExtensionRegistered(const std::string& extension) override;

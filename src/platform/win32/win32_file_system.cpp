@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/win32/wide_string.h"
 
@@ -136,6 +137,69 @@ std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) 
     }
     bytes.resize(have);
     return bytes;
+}
+
+FilePtr OpenFile(const std::string& name, const char* mode) {
+    if (name.empty()) return nullptr;
+    return FilePtr(_wfopen(Widen(backslashes(name)).c_str(), Widen(mode).c_str()));
+}
+
+std::string WriteFileBytes(const std::string& name, const std::string& bytes) {
+    FilePtr out(name.empty() ? nullptr : _wfopen(Widen(backslashes(name)).c_str(), L"wb"));
+    if (!out) return "cannot open the file for writing";
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+    ok = std::fclose(out.release()) == 0 && ok;
+    return ok ? std::string() : "write failed";
+}
+
+PathKind KindOfPath(const std::string& name) {
+    if (name.empty()) return PathKind::None;
+    const DWORD attributes = GetFileAttributesW(Widen(backslashes(name)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::None;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::Folder;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) ? PathKind::Other : PathKind::File;
+}
+
+std::optional<FileStamp> StampOf(const std::string& name) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (name.empty() || !GetFileAttributesExW(Widen(backslashes(name)).c_str(), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    const uint64_t ticks = (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return FileStamp{(uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow, int64_t(ticks) * 100};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(Widen(a), Widen(b), ec) && !ec;
+}
+
+std::string CanonicalPath(const std::string& name) {
+    std::error_code ec;
+    const auto path = std::filesystem::canonical(Widen(backslashes(name)), ec);
+    return ec ? std::string() : Narrow(path.wstring());
+}
+
+std::string ExtractFileName(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string RelativePath(const std::string& path, const std::string& base) {
+    return Narrow(std::filesystem::path(Widen(backslashes(path))).lexically_relative(Widen(backslashes(base))).wstring());
+}
+
+std::string ExecutableDirectory() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD n;
+    while ((n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()))) == path.size()) path.resize(path.size() * 2);
+    path.resize(n);
+    return Narrow(path.substr(0, path.find_last_of(L"\\/")));
+}
+
+std::string SystemRootDirectory() {
+    wchar_t dir[MAX_PATH];
+    const UINT n = GetWindowsDirectoryW(dir, MAX_PATH);
+    return n >= 3 && n < MAX_PATH ? Narrow(std::wstring(dir, 3)) : "C:\\";
 }
 
 }  // namespace mendrix

@@ -19,6 +19,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 extern char** environ;
 
@@ -43,8 +44,9 @@ const bool kIsProbe = [] {
     if (::chdir(variable("PROBE_CWD").c_str()) != 0) _exit(3);
     GioDesktop desktop;
     if (request == "launch") {
-        desktop.launch(variable("PROBE_VERB"), variable("PROBE_FILE"), variable("PROBE_PARAMS"),
-                       variable("PROBE_DIR"));
+        const std::string why = desktop.launch(variable("PROBE_VERB"), variable("PROBE_FILE"),
+                                               variable("PROBE_PARAMS"), variable("PROBE_DIR"));
+        std::ofstream(variable("PROBE_REASON")) << why;
         _exit(0);
     }
     if (request == "registered") {
@@ -99,6 +101,7 @@ protected:
 
         const fs::path disc = root_ / "disc";
         writeFile(disc / "README.MDOC", "read me\n");
+        writeFile(disc / "notes.unknowable", "notes\n");
         writeFile(disc / "Tools" / "tool.sh", "#!/bin/sh\n" + recorder(record(), "tool|$(pwd)"),
                   fs::perms(0755));
         writeFile(disc / "SETUP.SH", "#!/bin/sh\n" + recorder(record(), "script|$0"));
@@ -150,8 +153,17 @@ protected:
                          {"PROBE_VERB", verb},
                          {"PROBE_FILE", file},
                          {"PROBE_PARAMS", params},
-                         {"PROBE_DIR", dir}}),
+                         {"PROBE_DIR", dir},
+                         {"PROBE_REASON", (root_ / "reason.txt").string()}}),
                   0);
+    }
+
+    // Why the last launch started nothing; empty when it started something.
+    static std::string reason() {
+        std::ifstream in(root_ / "reason.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     static int registered(const std::string& extension) {
@@ -192,6 +204,7 @@ TEST_F(GioDesktopTest, OpensADocumentWithItsDefaultApplicationForEveryOpenVerb) 
         SetUp();
         launch(verb, "readme.mdoc", "ignored parameters", "Docs");
         EXPECT_EQ(recorded(), Lines{"doc|" + (disc() / "README.MDOC").string()}) << "verb " << verb;
+        EXPECT_EQ(reason(), "") << "verb " << verb;
     }
 }
 
@@ -231,16 +244,25 @@ TEST_F(GioDesktopTest, OpensAddressesWithTheSchemeHandler) {
     }
 }
 
-TEST_F(GioDesktopTest, StartsNothingForOtherVerbsOrMissingFiles) {
-    const std::pair<std::string, std::string> requests[] = {
-        {"print", "readme.mdoc"}, {"print", "Tools/tool.sh"}, {"explore", "readme.mdoc"},
-        {"edit", "https://example.org"}, {"open", "missing.mdoc"}, {"open", ""},
+TEST_F(GioDesktopTest, StartsNothingForOtherVerbsOrMissingFilesAndSaysWhy) {
+    const std::tuple<std::string, std::string, std::string> requests[] = {
+        {"print", "readme.mdoc", "the verb 'print' starts nothing on Linux (only open and explore do)"},
+        {"print", "Tools/tool.sh", "the verb 'print' starts nothing on Linux (only open and explore do)"},
+        {"explore", "readme.mdoc", "explore opens only folders"},
+        {"edit", "https://example.org", "the verb 'edit' starts nothing on Linux (only open and explore do)"},
+        {"open", "missing.mdoc", "no such file"},
+        {"open", "", "no file is named"},
+        {"open", "notes.unknowable", "no application is installed for text/plain"},
     };
-    for (const auto& [verb, file] : requests) {
+    for (const auto& [verb, file, why] : requests) {
         SetUp();
         launch(verb, file);
         EXPECT_EQ(nothingRecorded(), Lines{}) << verb << " " << file;
+        EXPECT_EQ(reason(), why) << verb << " " << file;
     }
+    SetUp();
+    launch("open", "gopher://example.org/");
+    EXPECT_NE(reason().find("x-scheme-handler/gopher"), std::string::npos) << reason();
 }
 
 TEST_F(GioDesktopTest, CountsOnlyApplicationsInstalledSystemWideAsRegistered) {

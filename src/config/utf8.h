@@ -1,4 +1,4 @@
-// Windows single-byte code pages and UTF-8, for texts written on Windows.
+// UTF-8, the form in which the system holds every text.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +6,6 @@
 #include <string_view>
 
 namespace mendrix {
-
-// The character a byte stands for in a Windows code page. 1250, 1251 and
-// 1252 are known; any other page reads as 1252, the Western default.
-char32_t CodePageChar(int codePage, uint8_t byte);
 
 // Appends the UTF-8 form; surrogates and values beyond U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t c);

@@ -1,0 +1,33 @@
+#include "authoring/watched_files.h"
+
+#include <algorithm>
+
+#include "config/action_button.h"
+#include "platform/file_system.h"
+#include "skin/window_shape.h"
+
+namespace mendrix {
+
+std::vector<std::string> WatchedFiles(const TIniFile& ini, const TConfigLocation& loc,
+                                      const TCommandLineOptions& options) {
+    std::vector<std::string> files;
+    const auto add = [&](const std::string& name) {
+        if (name.empty()) return;
+        const std::string path = ResolvePath(ExpandFullPath(name, loc.ConfigDir));
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    };
+    add(loc.ConfigPath);
+    add(MaskFileFor(loc.ConfigPath));
+    if (!options.NoSplash) add(options.SplashName);
+    for (const char* key : {"background", "backover", "backclick", "IconFile", "SoundOver", "SoundClick", "OnLoadSound"})
+        add(ini.ReadString("main", key, ""));
+    for (int i = 0; i < kButtonSlots; ++i) {
+        const std::string section = "Button#" + std::to_string(i);
+        if (ini.ReadString(section, "Action", "").empty()) continue;
+        for (const char* key : {"LoadInfo", "SoundOver", "SoundClick"}) add(ini.ReadString(section, key, ""));
+    }
+    add(ini.ReadString("TextInfo", "DefaultFile", ""));
+    return files;
+}
+
+}  // namespace mendrix

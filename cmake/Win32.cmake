@@ -8,7 +8,7 @@ file(GLOB_RECURSE WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 add_library(mendrix_win32 STATIC ${WIN32_SOURCES})
 target_compile_definitions(mendrix_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_link_libraries(mendrix_win32 PUBLIC mendrix_platform_headers
-  user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 windowscodecs advapi32 winmm msimg32)
+  user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 windowscodecs advapi32 winmm msimg32 normaliz)
 
 # Everything a program on the Win32 platform links, ring 1 first.
 add_library(mendrix_platform INTERFACE)

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, WineDriveTest, ::testing::Values("win32", "win6
 // the line ends of a Windows console.
 std::string withoutPaths(std::string json) {
     json = std::regex_replace(json, std::regex("\r\n"), "\n");
-    return std::regex_replace(json, std::regex("\"(ConfigArgument|ConfigPath|ConfigDir|DiscDrive|MaskFile)\": \"[^\"]*\""), "\"$1\": \"\"");
+    return std::regex_replace(json, std::regex("\"(ConfigArgument|ConfigPath|ConfigDir|DiscDrive|MaskFile|Resolved)\": \"[^\"]*\""), "\"$1\": \"\"");
 }
 
 TEST(WineDumpConfig, GivesTheSameJsonAsTheLinuxProgramForTheSameDisc) {

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo disc install test test-asan fuzz bench clean
+.PHONY: deps build demo disc install system-root test test-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -23,7 +23,7 @@ demo: build
 	@scripts/run-demo $(BUILD)/mendrix demo/mendrix.ini
 
 disc: build
-	@scripts/make-disc $(BUILD)/mendrix demo $(BUILD)/mendrix-demo.iso
+	@scripts/make-disc -p $(BUILD)/mendrix demo $(BUILD)/mendrix-demo.iso
 
 # The program is configured for the prefix it is installed to: the About
 # box's links point at the README installed there.
@@ -32,11 +32,16 @@ install: deps
 	cmake --build $(BUILD) -j $(JOBS) --target mendrix mendrix_manual
 	cmake --install $(BUILD)
 
-test: deps $(BUILD)/CMakeCache.txt
+# The bare Debian system the disc image is tried on, built once per machine
+# (as root; without root its test is skipped).
+system-root: deps
+	@if [ "$$(id -u)" -eq 0 ]; then tests/support/minimal-root path >/dev/null || echo "warning: no bare system for the disc image test" >&2; fi
+
+test: deps $(BUILD)/CMakeCache.txt system-root
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
+test-asan: deps system-root
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DMENDRIX_SANITIZE=ON -DMENDRIX_WERROR=$(WERROR)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && \

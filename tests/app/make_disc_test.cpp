@@ -1,4 +1,5 @@
-// scripts/make-disc: the disc image and its autostart file.
+// scripts/make-disc: the disc image, its volume name, its autostart file and
+// the Windows autorun file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,9 @@
 namespace mendrix::test {
 namespace {
 
+namespace fs = std::filesystem;
+
+const std::string kScripts = std::string(MENDRIX_SOURCE_DIR) + "/scripts/";
 
 struct Outcome {
     int status;
@@ -22,21 +26,20 @@ Outcome run(const std::string& command) {
     if (!pipe) return outcome;
     char buffer[4096];
     while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, n);
-    outcome.status = ::pclose(pipe);
+    const int status = ::pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
 
-std::string shellQuoted(const std::string& path) { return "'" + path + "'"; }
+std::string shellQuoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// A stand-in for the menu program that notes where it ran and with what.
-void writeRecordingProgram(const std::filesystem::path& path, const std::string& name) {
-    test::writeFile(path, "#!/bin/sh\necho \"" + name + " in $(pwd) with $*\" > \"$MENDRIX_RECORD\"\n");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+void writeProgram(const fs::path& path, const std::string& script) {
+    writeFile(path, "#!/bin/sh\n" + script);
+    fs::permissions(path, fs::perms::owner_all);
 }
 
 // Whether one of the supplementary volume descriptors carries Joliet's escape sequence.
-bool hasJoliet(const std::string& image) {
-    const std::string bytes = test::readFile(image);
+bool hasJoliet(const std::string& bytes) {
     for (size_t at = 16 * 2048; at + 2048 <= bytes.size(); at += 2048) {
         if (bytes.compare(at + 1, 5, "CD001") != 0 || uint8_t(bytes[at]) == 255) break;
         if (bytes[at] == 2 && bytes.compare(at + 88, 2, "%/") == 0) return true;
@@ -44,28 +47,50 @@ bool hasJoliet(const std::string& image) {
     return false;
 }
 
+TEST(IsoVolumeName, FollowsTheNamingRulesOfTheFormat) {
+    const struct {
+        const char* name;
+        const char* volume;
+    } cases[] = {
+        {"Demo Disc", "DEMO_DISC"},
+        {"  Grüße – Menü! ", "GRUSSE_MENU"},
+        {"My-Disc_2.0", "MY_DISC_2_0"},
+        {"a very long program name that goes on and on", "A_VERY_LONG_PROGRAM_NAME_THAT_GO"},
+        {"thirty-one characters long abc !", "THIRTY_ONE_CHARACTERS_LONG_ABC"},
+        {"", "MENDRIX"},
+        {"日本", "MENDRIX"},
+    };
+    for (const auto& c : cases) {
+        const Outcome made = run(kScripts + "iso-volume-name '" + c.name + "'");
+        EXPECT_EQ(made.status, 0) << c.name;
+        EXPECT_EQ(made.output, std::string(c.volume) + "\n") << c.name;
+    }
+}
+
 class MakeDisc : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (run("command -v xorriso").status != 0) GTEST_SKIP() << "xorriso is not installed";
-        test::writeFile(dir / "disc/mendrix.ini", "[main]\nProgram=Fixture\n");
-        test::writeFile(dir / "disc/info/readme.txt", "hello\n");
-        writeRecordingProgram(dir / "bin/mendrix", "disc copy");
+        for (const char* tool : {"xorriso", "jq", "patchelf"})
+            if (run(std::string("command -v ") + tool).status != 0) GTEST_SKIP() << tool << " is not installed";
+        writeFile(dir / "disc/mendrix.ini", "[main]\nProgram=Fixture Menu\nIconFile=disc.ico\n");
+        writeFile(dir / "disc/disc.ico", "icon");
+        writeFile(dir / "disc/info/readme.txt", "hello\n");
     }
-    Outcome makeDisc(const std::string& folder) {
-        return run(shellQuoted(std::string(MENDRIX_SOURCE_DIR) + "/scripts/make-disc") + " " + shellQuoted((dir / "bin/mendrix").string()) +
-                   " " + shellQuoted(folder) + " " + shellQuoted(image));
+    Outcome makeDisc(const std::string& options, const fs::path& folder) {
+        return run(shellQuoted(kScripts + "make-disc") + " -p " + shellQuoted(MENDRIX_BINARY) + " " + options + " " + shellQuoted(folder) +
+                   " " + shellQuoted(image));
     }
+    Outcome inImage(const std::string& commands) { return run("xorriso -indev " + shellQuoted(image) + " " + commands); }
 
-    test::TempDir dir;
-    std::string image = (dir / "out/disc.iso").string();
+    TempDir dir;
+    fs::path image = dir / "out/disc.iso";
 };
 
-TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndAnExecutableAutostartFile) {
-    const Outcome made = makeDisc((dir / "disc").string());
+TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndItsLibrariesNamedAfterTheMenu) {
+    const Outcome made = makeDisc("", dir / "disc");
     ASSERT_EQ(made.status, 0) << made.output;
 
-    const Outcome listing = run("xorriso -indev " + shellQuoted(image) + " -lsl / /info");
+    const Outcome listing = inImage("-lsl / /info /mendrix-libs");
     ASSERT_EQ(listing.status, 0) << listing.output;
     for (const char* entry : {"'autorun.sh'", "'mendrix'"}) {
         const size_t at = listing.output.find(entry);
@@ -73,41 +98,100 @@ TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndAnExecutableAutostartFile) {
         const size_t lineStart = listing.output.rfind('\n', at) + 1;
         EXPECT_EQ(listing.output.compare(lineStart, 10, "-r-xr-xr-x"), 0) << entry << "\n" << listing.output;
     }
-    EXPECT_NE(listing.output.find("'mendrix.ini'"), std::string::npos) << listing.output;
-    EXPECT_NE(listing.output.find("'readme.txt'"), std::string::npos) << listing.output;
+    for (const char* entry : {"'mendrix.ini'", "'readme.txt'", "'qt.conf'", "'libQt6Gui.so.6'", "'libjpeg.so.62'"})
+        EXPECT_NE(listing.output.find(entry), std::string::npos) << entry << "\n" << listing.output;
+    EXPECT_EQ(listing.output.find("autorun.inf"), std::string::npos);
 
-    const Outcome pvd = run("xorriso -indev " + shellQuoted(image) + " -pvd_info");
-    EXPECT_NE(pvd.output.find("Volume Id    : MENDRIX_DEMO"), std::string::npos) << pvd.output;
-    EXPECT_TRUE(hasJoliet(image));
-    EXPECT_FALSE(std::filesystem::exists((dir / "disc/autorun.sh").string()));
-    EXPECT_FALSE(std::filesystem::exists((dir / "disc/mendrix").string()));
+    EXPECT_NE(inImage("-pvd_info").output.find("Volume Id    : FIXTURE_MENU\n"), std::string::npos);
+    EXPECT_TRUE(hasJoliet(readFile(image)));
+    for (const char* added : {"autorun.sh", "mendrix", "qt.conf", "mendrix-libs"})
+        EXPECT_FALSE(fs::exists(dir / "disc" / added)) << added;
 }
 
-TEST_F(MakeDisc, AutostartFileRunsTheMenuFromTheMediumOrFromPath) {
-    ASSERT_EQ(makeDisc((dir / "disc").string()).status, 0);
-    const std::string medium = (dir / "medium").string();
-    const Outcome extracted = run("xorriso -osirrox on -indev " + shellQuoted(image) + " -extract / " + shellQuoted(medium));
-    ASSERT_EQ(extracted.status, 0) << extracted.output;
-    writeRecordingProgram(dir / "path/mendrix", "installed");
-    const std::string record = (dir / "record").string();
-    const std::string start = "cd / && MENDRIX_RECORD=" + shellQuoted(record) + " PATH=" + shellQuoted((dir / "path").string()) +
-                              ":/usr/bin:/bin " + shellQuoted(medium + "/autorun.sh");
-
-    ASSERT_EQ(run(start).status, 0);
-    EXPECT_EQ(test::readFile(record), "disc copy in " + medium + " with mendrix.ini\n");
-
-    std::filesystem::permissions(medium, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    std::filesystem::remove(medium + "/mendrix");
-    ASSERT_EQ(run(start).status, 0);
-    EXPECT_EQ(test::readFile(record), "installed in " + medium + " with mendrix.ini\n");
+TEST_F(MakeDisc, TheWindowsProgramComesWithAnAutorunFileNamingItTheIconAndTheLabel) {
+    writeFile(dir / "win/mendrix.exe", "MZ");
+    const Outcome made = makeDisc("-V MY_LABEL -w " + shellQuoted(dir / "win/mendrix.exe"), dir / "disc");
+    ASSERT_EQ(made.status, 0) << made.output;
+    ASSERT_EQ(inImage("-osirrox on -extract / " + shellQuoted(dir / "medium")).status, 0);
+    EXPECT_EQ(readFile(dir / "medium/mendrix.exe"), "MZ");
+    EXPECT_EQ(readFile(dir / "medium/autorun.inf"), "[autorun]\r\nopen=mendrix.exe\r\nicon=disc.ico\r\nlabel=MY_LABEL\r\n");
+    EXPECT_NE(inImage("-pvd_info").output.find("Volume Id    : MY_LABEL\n"), std::string::npos);
 }
 
-TEST_F(MakeDisc, RefusesAFolderWithoutConfigurationFile) {
-    std::filesystem::create_directories((dir / "empty").string());
-    const Outcome made = makeDisc((dir / "empty").string());
-    EXPECT_NE(made.status, 0);
-    EXPECT_NE(made.output.find("mendrix.ini"), std::string::npos) << made.output;
-    EXPECT_FALSE(std::filesystem::exists(image));
+TEST_F(MakeDisc, RefusesAFolderWithoutConfigurationFileAndALabelOutsideTheRules) {
+    fs::create_directories(dir / "empty");
+    const Outcome empty = makeDisc("", dir / "empty");
+    EXPECT_NE(empty.status, 0);
+    EXPECT_NE(empty.output.find("mendrix.ini"), std::string::npos) << empty.output;
+    const Outcome label = makeDisc("-V 'my disc'", dir / "disc");
+    EXPECT_NE(label.status, 0);
+    EXPECT_NE(label.output.find("label"), std::string::npos) << label.output;
+    EXPECT_FALSE(fs::exists(image));
+}
+
+// The autostart file on a medium whose program is a stand-in that notes where
+// it ran, from where, and with what.
+class Autostart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(medium);
+        fs::copy_file(kScripts + "disc-autorun.sh", medium / "autorun.sh");
+        writeFile(medium / "mendrix.ini", "[main]\n");
+        writeFile(medium / "qt.conf", "");
+        writeFile(medium / "mendrix-libs/libfixture.so", "");
+        discProgram("exit 0");
+        fs::create_directories(runtime);
+    }
+    // The medium's program; versionCheck runs for --version.
+    void discProgram(const std::string& versionCheck) {
+        writeProgram(medium / "mendrix", "[ \"$1\" = --version ] && { " + versionCheck +
+                                             "; }\necho \"disc $(dirname \"$0\") in $(pwd) with $* $(ls \"$(dirname \"$0\")\" | tr '\\n' ' ')\" > " +
+                                             shellQuoted(dir / "record") + "\n");
+    }
+    Outcome start(const std::string& environment = "") {
+        return run("cd " + shellQuoted(medium) + " && env -i PATH=" + shellQuoted(dir / "path") + ":/usr/bin:/bin XDG_RUNTIME_DIR=" +
+                   shellQuoted(runtime) + " " + environment + " /bin/sh " + shellQuoted(medium / "autorun.sh"));
+    }
+    std::string record() const { return readFile(dir / "record"); }
+
+    TempDir dir;
+    fs::path medium = dir / "medium";
+    fs::path runtime = dir / "runtime";
+};
+
+TEST_F(Autostart, RunsACopyOfTheProgramOutsideTheMediumWithTheMediumsConfiguration) {
+    ASSERT_EQ(start().status, 0);
+    const std::string ran = record();
+    ASSERT_EQ(ran.rfind("disc " + (runtime / "mendrix.").string(), 0), 0) << ran;
+    EXPECT_NE(ran.find(" in / with " + (medium / "mendrix.ini").string() + " mendrix mendrix-libs qt.conf \n"), std::string::npos) << ran;
+    EXPECT_TRUE(fs::is_empty(runtime)) << "the copy stays behind";
+
+    fs::create_directories(dir / "tmp");
+    for (const char* runtimeDir : {"XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR=/nonexistent"}) {
+        ASSERT_EQ(start(std::string(runtimeDir) + " TMPDIR=" + shellQuoted(dir / "tmp")).status, 0);
+        EXPECT_EQ(record().rfind("disc " + (dir / "tmp/mendrix.").string(), 0), 0) << runtimeDir << ": " << record();
+        EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    }
+}
+
+TEST_F(Autostart, TheInstalledProgramStandsInWhenTheMediumsCannotStart) {
+    writeProgram(dir / "path/mendrix", "echo \"installed in $(pwd) with $*\" > " + shellQuoted(dir / "record") + "\n");
+    for (const char* failure : {"exit 127", "exit 126"}) {
+        discProgram(failure);
+        ASSERT_EQ(start().status, 0) << failure;
+        EXPECT_EQ(record(), "installed in / with " + (medium / "mendrix.ini").string() + "\n") << failure;
+        EXPECT_TRUE(fs::is_empty(runtime)) << failure;
+    }
+}
+
+TEST_F(Autostart, WithoutAnyProgramItSaysSoInOneLineOnTheDesktop) {
+    discProgram("exit 127");
+    writeProgram(dir / "path/notify-send", "echo \"$*\" > " + shellQuoted(dir / "record") + "\n");
+    const Outcome started = start();
+    EXPECT_EQ(started.status, 1);
+    const std::string line = "Mendrix: this disc's menu cannot start on this computer, and Mendrix is not installed.";
+    EXPECT_EQ(started.output, line + "\n");
+    EXPECT_EQ(record(), "-i dialog-error " + line + "\n");
 }
 
 }  // namespace

@@ -106,6 +106,12 @@ XSession::XSession(Options options) : desktop_(options.desktop) {
     }
 }
 
+XSession::XSession(Options options, const std::filesystem::path& systemRoot) : systemRoot_(systemRoot) {
+    startServer(options);
+    windowManager_ = std::make_unique<ChildProcess>(inRoot({"evilwm", {"-fn", "fixed"}, {{"DISPLAY", display_}}, {}}));
+    waitForWindowManager("evilwm");
+}
+
 XSession::~XSession() {
     windowManager_.reset();
     server_.reset();
@@ -115,12 +121,14 @@ void XSession::startServer(const Options& options) {
     // -displayfd lets the server pick a free display itself and print its number
     // once it is ready, which makes parallel sessions safe.
     const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-    server_ = std::make_unique<ChildProcess>(LaunchSpec{
-        "Xvfb",
-        {"-displayfd", "1", "-br", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        // Every process of the session knows its folder, so none can hide.
-        {{"HOME", home_.path().string()}},
-        {}});
+    LaunchSpec server{"Xvfb",
+                      {"-displayfd", "1", "-br", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                      // Every process of the session knows its folder, so none can hide.
+                      {{"HOME", home_.path().string()}},
+                      {}};
+    // A bare system has no font files; the server's built-in font serves its window manager.
+    if (!systemRoot_.empty()) server.args.insert(server.args.end(), {"-fp", "built-ins"});
+    server_ = std::make_unique<ChildProcess>(inRoot(server));
     const auto number = poll(10s, [&]() -> std::optional<int> {
         const std::string out = server_->out();
         if (out.find('\n') == std::string::npos) return std::nullopt;
@@ -177,6 +185,9 @@ void XSession::startWeston(const Options& options) {
         server_.reset();
         throw std::runtime_error("XWayland on " + display_ + " does not answer: " + why);
     }
+    // Weston's X window manager comes up after its server; a window mapped
+    // before it is placed by weston alone.
+    waitForWindowManager("weston");
 }
 
 bool XSession::answers() const {
@@ -205,11 +216,18 @@ void XSession::waitForWindowManager(const std::string& name) {
         return r.succeeded() && r.out.find("window id") != std::string::npos;
     });
     if (!up) {
-        const std::string why = windowManager_->err();
+        const std::string why = windowManager_ ? windowManager_->err() : server_->err();
         windowManager_.reset();
         server_.reset();
         throw std::runtime_error(name + " did not start on " + display_ + ": " + why);
     }
+}
+
+LaunchSpec XSession::inRoot(LaunchSpec spec) const {
+    if (systemRoot_.empty()) return spec;
+    spec.args.insert(spec.args.begin(), {"run", systemRoot_.string(), "--", spec.program});
+    spec.program = std::string(MENDRIX_SOURCE_DIR) + "/tests/support/minimal-root";
+    return spec;
 }
 
 std::map<std::string, std::string> XSession::environment() const {

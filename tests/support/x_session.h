@@ -59,6 +59,9 @@ public:
     // throws std::runtime_error when that fails within a few seconds.
     XSession();
     explicit XSession(Options options);
+    // A minimal system's own desktop, run inside it by tests/support/minimal-root:
+    // its Xvfb and its window manager, evilwm; options.desktop is not used.
+    XSession(Options options, const std::filesystem::path& systemRoot);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -125,6 +128,8 @@ private:
     void startMutter();
     void startWeston(const Options& options);
     void waitForWindowManager(const std::string& name);
+    // The program as this session runs its server and window manager.
+    LaunchSpec inRoot(LaunchSpec spec) const;
     bool answers() const;
     void xdotool(std::vector<std::string> args) const;
     void needInput() const;
@@ -135,6 +140,7 @@ private:
     std::string display_;
     std::string waylandSocket_;
     Desktop desktop_ = Desktop::Bare;
+    std::filesystem::path systemRoot_;
 };
 
 }  // namespace mendrix::test

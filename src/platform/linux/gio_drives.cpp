@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <memory>
 
 #include "platform/file_system.h"
 
@@ -32,16 +33,39 @@ bool isOpticalDevice(const std::string& device) {
     return type >> peripheral && peripheral == 5;
 }
 
-void driveEjected(GObject* source, GAsyncResult* result, gpointer) {
-    g_drive_eject_with_operation_finish(G_DRIVE(source), result, nullptr);
+// For mounts the desktop does not show (GIO lists only user-visible ones) and
+// for those it failed on: the eject tool unmounts and opens the tray; without
+// it, or without a tray, the mount is unmounted (a user's FUSE mount through
+// fusermount).
+void ejectWithTools(const std::string& mountPoint) {
+    gchar* argv[] = {const_cast<gchar*>("sh"), const_cast<gchar*>("-c"),
+                     const_cast<gchar*>("eject \"$1\" || umount \"$1\" || fusermount3 -u \"$1\" || fusermount -u \"$1\""),
+                     const_cast<gchar*>("sh"), const_cast<gchar*>(mountPoint.c_str()), nullptr};
+    g_spawn_async("/", argv, nullptr,
+                  GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL),
+                  nullptr, nullptr, nullptr, nullptr);
 }
 
-void mountEjected(GObject* source, GAsyncResult* result, gpointer) {
-    g_mount_eject_with_operation_finish(G_MOUNT(source), result, nullptr);
+// The mount point travels with each GIO operation, for the tools when it fails.
+void finished(gboolean done, GError* error, gpointer data) {
+    std::unique_ptr<std::string> mountPoint(static_cast<std::string*>(data));
+    if (!done) ejectWithTools(*mountPoint);
+    g_clear_error(&error);
 }
 
-void mountUnmounted(GObject* source, GAsyncResult* result, gpointer) {
-    g_mount_unmount_with_operation_finish(G_MOUNT(source), result, nullptr);
+void driveEjected(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    finished(g_drive_eject_with_operation_finish(G_DRIVE(source), result, &error), error, data);
+}
+
+void mountEjected(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    finished(g_mount_eject_with_operation_finish(G_MOUNT(source), result, &error), error, data);
+}
+
+void mountUnmounted(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    finished(g_mount_unmount_with_operation_finish(G_MOUNT(source), result, &error), error, data);
 }
 
 GMount* findMount(const std::string& mountPoint) {
@@ -59,18 +83,6 @@ GMount* findMount(const std::string& mountPoint) {
     g_list_free_full(mounts, g_object_unref);
     g_object_unref(monitor);
     return found;
-}
-
-// For mounts the desktop does not show (GIO lists only user-visible ones):
-// the eject tool unmounts and opens the tray, when it is installed.
-void ejectWithTool(const std::string& mountPoint) {
-    gchar* tool = g_find_program_in_path("eject");
-    if (!tool) return;
-    gchar* argv[] = {tool, const_cast<gchar*>(mountPoint.c_str()), nullptr};
-    g_spawn_async("/", argv, nullptr,
-                  GSpawnFlags(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL), nullptr,
-                  nullptr, nullptr, nullptr);
-    g_free(tool);
 }
 
 }  // namespace
@@ -126,24 +138,23 @@ VolumeInfo GioDrives::volumeOf(const std::string& path) {
 }
 
 void GioDrives::eject(const std::string& mountPoint) {
-    // A process whose current directory lies on the disc keeps it busy.
-    SetCurrentDirectory("/");
     const std::string wanted = canonical(mountPoint);
     GMount* mount = findMount(wanted);
     if (!mount) {
-        ejectWithTool(wanted);
+        ejectWithTools(wanted);
         return;
     }
+    auto* pending = new std::string(wanted);
     GDrive* drive = g_mount_get_drive(mount);
     if (drive && g_drive_can_eject(drive)) {
         g_drive_eject_with_operation(drive, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, driveEjected,
-                                     nullptr);
+                                     pending);
     } else if (g_mount_can_eject(mount)) {
         g_mount_eject_with_operation(mount, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, mountEjected,
-                                     nullptr);
+                                     pending);
     } else {
         g_mount_unmount_with_operation(mount, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr,
-                                       mountUnmounted, nullptr);
+                                       mountUnmounted, pending);
     }
     if (drive) g_object_unref(drive);
     g_object_unref(mount);

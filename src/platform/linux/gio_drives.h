@@ -23,7 +23,8 @@ public:
     // drive's device.
     VolumeInfo volumeOf(const std::string& path) override;
     // Leaves the disc as current directory, then ejects the drive behind the
-    // mount (or the mount itself) asynchronously; failures are silent.
+    // mount (or the mount itself) asynchronously; where GIO does not show the
+    // mount or fails, the eject tool or an unmount does. Failures are silent.
     void eject(const std::string& mountPoint) override;
     // onGone runs once, on the GUI thread, when this mount point leaves the
     // mount table; other volumes coming and going do not count.

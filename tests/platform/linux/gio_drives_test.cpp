@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/file_system.h"
+#include "system/disc_drive.h"
 
 namespace mendrix::test {
 
@@ -121,17 +122,24 @@ TEST_F(GioDrivesMountTest, ReportsOnlyTheWatchedVolumeGoingAwayAndOnce) {
     EXPECT_EQ(gone, 1);
 }
 
-TEST_F(GioDrivesMountTest, EjectLeavesTheDiscAsCurrentDirectoryWithoutBlocking) {
+// A memory file system has no drive and no tray, and the desktop does not show
+// it: the eject ends in an unmount.
+TEST_F(GioDrivesMountTest, EjectLeavesTheDiscAsCurrentDirectoryWithoutBlockingAndUnmountsIt) {
     const std::string before = CurrentDirectory();
     ASSERT_TRUE(SetCurrentDirectory((dir_ / "disc" / "Menu").string()));
     GioDrives drives;
     const auto start = std::chrono::steady_clock::now();
-    drives.eject((dir_ / "disc").string());
+    EjectDisc(drives, (dir_ / "disc").string());
     const auto took = std::chrono::steady_clock::now() - start;
     const std::string after = CurrentDirectory();
     SetCurrentDirectory(before);
     EXPECT_EQ(after, "/");
     EXPECT_LT(took, 2s);
+    const std::string disc = (dir_ / "disc").string();
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (IsMounted(CurrentMounts(), disc) && std::chrono::steady_clock::now() < deadline) spin(50ms);
+    EXPECT_FALSE(IsMounted(CurrentMounts(), disc));
+    EXPECT_TRUE(IsMounted(CurrentMounts(), (dir_ / "stick").string()));
 }
 
 }  // namespace

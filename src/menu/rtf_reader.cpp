@@ -102,8 +102,10 @@ const std::unordered_map<std::string_view, Word>& Words() {
             {"fi", Word::FirstIndent}, {"sb", Word::SpaceBefore}, {"sa", Word::SpaceAfter},
             {"u", Word::Unicode}, {"uc", Word::UnicodeFallback}, {"bin", Word::Binary},
             {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"chftn", Word::FootnoteMark},
-            {"shp", Word::Shape}, {"shpinst", Word::Shape}, {"shptxt", Word::ShapeText}, {"do", Word::Shape}, {"object", Word::Shape},
-            {"dptxbxtext", Word::ShapeText}, {"upr", Word::UnicodeAlternatives}, {"ud", Word::UnicodeVersion},
+            // Shapes, drawing objects and objects: their text and results show.
+            {"shp", Word::Shape}, {"shpinst", Word::Shape}, {"do", Word::Shape}, {"object", Word::Shape},
+            {"shptxt", Word::ShapeText}, {"dptxbxtext", Word::ShapeText},
+            {"upr", Word::UnicodeAlternatives}, {"ud", Word::UnicodeVersion},
             {"pn", Word::ListDefinition}, {"pnlvlblt", Word::ListBulletLevel}, {"pnf", Word::ListFont},
             {"pntxtb", Word::ListBulletText}, {"pntext", Word::ListText}, {"listtext", Word::ListText},
             {"emdash", Word::EmDash}, {"endash", Word::EnDash}, {"emspace", Word::EmSpace},

@@ -168,8 +168,10 @@ TEST_P(LoadingScreens, GoesWhenTheMenuShowsAndTheMenuClosesWithStatusZero) {
 
     const auto menu = menuWindow();
     ASSERT_TRUE(menu) << output();
-    // Weston's window manager takes the position a window has as it sees it
-    // mapped, or places the window itself: only the size is ours there.
+    // Weston takes a window's position from what its X window manager saw
+    // at the map, which on a loaded machine is now and then nothing: it then
+    // places the window itself, at its top-left corner. Only the size is the
+    // program's own there.
     if (desktop == Desktop::Weston) EXPECT_EQ(x_->windowInfo(*menu)->geometry.size(), kWindow);
     else EXPECT_EQ(x_->windowInfo(*menu)->geometry, QRect(kCentred, kWindow));
     EXPECT_TRUE(waitUntil(5s, [&] { return !loadingScreenShown(0ms); })) << "the loading screen stays";
@@ -424,17 +426,23 @@ TEST_P(Lifecycle, TakingTheDiscOutClosesTheMenuWithoutItsSlide) {
     if (!x_) return;
     if (const std::string missing = IsoMount::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
     disc_.writeMenu("ScrollEnd=2\nScrollEndSpeed=0", kButtons);
-    IsoMount cd;
-    if (const std::string why = cd.mountFolder(disc_.dir()); !why.empty()) GTEST_SKIP() << why;
-    start({"-X"}, cd.dir() / "mendrix.ini");
-    const auto menu = menuWindow();
-    ASSERT_TRUE(menu) << output();
-    const WindowId top = recorder_->topLevelOf(*menu);
-    ASSERT_TRUE(recorder_->waitUntilStill(top, 500ms, 20s));
-    const size_t before = eventCount(top);
-    cd.takeOut();
-    EXPECT_EQ(exitStatus(), 0) << output();
-    for (const QPoint p : positions(top, before)) EXPECT_EQ(p, kCentred) << "the window moved while closing";
+    std::filesystem::path mountPoint;
+    {
+        IsoMount cd;
+        if (const std::string why = cd.mountFolder(disc_.dir()); !why.empty()) GTEST_SKIP() << why;
+        mountPoint = cd.dir();
+        start({"-X"}, cd.dir() / "mendrix.ini");
+        const auto menu = menuWindow();
+        ASSERT_TRUE(menu) << output();
+        const WindowId top = recorder_->topLevelOf(*menu);
+        ASSERT_TRUE(recorder_->waitUntilStill(top, 500ms, 20s));
+        const size_t before = eventCount(top);
+        cd.takeOut();
+        EXPECT_EQ(exitStatus(), 0) << output();
+        for (const QPoint p : positions(top, before)) EXPECT_EQ(p, kCentred) << "the window moved while closing";
+    }
+    EXPECT_FALSE(IsoMount::mounted(mountPoint));
+    EXPECT_FALSE(std::filesystem::exists(mountPoint));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifecycle, ::testing::ValuesIn(allDesktops()),

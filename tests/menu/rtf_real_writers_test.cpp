@@ -54,5 +54,36 @@ TEST(RtfFromRealWriters, LibreOfficeGreekJapaneseAndAList) {
                                        "\u2022\tone|\u2022\ttwo");
 }
 
+// LibreOffice writes a text frame as a shape with its text (\shptxt) and a
+// footnote's mark as \chftn.
+TEST(RtfFromRealWriters, LibreOfficeFrameAndFootnote) {
+    if (!test::onPath("soffice")) GTEST_SKIP() << "LibreOffice not installed";
+    test::TempDir dir;
+    test::writeFile(
+        dir / "f.fodt",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+        "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+        "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.2\" "
+        "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+        "<text:p>Before the frame.<draw:frame draw:name=\"F1\" text:anchor-type=\"paragraph\" svg:width=\"5cm\" "
+        "svg:height=\"2cm\"><draw:text-box><text:p>Inside the frame.</text:p></draw:text-box></draw:frame></text:p>"
+        "<text:p>After<text:note text:id=\"n1\" text:note-class=\"footnote\"><text:note-citation>1</text:note-citation>"
+        "<text:note-body><text:p>The note.</text:p></text:note-body></text:note> it.</text:p>"
+        "</office:text></office:body></office:document>\n");
+    const auto r = test::runProcess({"soffice",
+                                     {"--headless", "--convert-to", "rtf:Rich Text Format", "--outdir",
+                                      dir.path().string(), (dir / "f.fodt").string()},
+                                     {{"HOME", dir.path().string()}},
+                                     {}},
+                                    std::chrono::seconds(120));
+    ASSERT_TRUE(r.succeeded()) << r.err;
+    const std::string text = readBack(dir / "f.rtf");
+    EXPECT_NE(text.find("Inside the frame."), std::string::npos) << text;
+    EXPECT_NE(text.find("Before the frame.|After1 it."), std::string::npos) << text;
+    EXPECT_EQ(text.find("The note."), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace mendrix

@@ -185,6 +185,9 @@ void XSession::startWeston(const Options& options) {
         server_.reset();
         throw std::runtime_error("XWayland on " + display_ + " does not answer: " + why);
     }
+    // Weston's X window manager comes up after its server; a window mapped
+    // before it is placed by weston alone.
+    waitForWindowManager("weston");
 }
 
 bool XSession::answers() const {
@@ -213,7 +216,7 @@ void XSession::waitForWindowManager(const std::string& name) {
         return r.succeeded() && r.out.find("window id") != std::string::npos;
     });
     if (!up) {
-        const std::string why = windowManager_->err();
+        const std::string why = windowManager_ ? windowManager_->err() : server_->err();
         windowManager_.reset();
         server_.reset();
         throw std::runtime_error(name + " did not start on " + display_ + ": " + why);

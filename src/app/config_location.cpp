@@ -1,7 +1,5 @@
 #include "app/config_location.h"
 
-#include <sys/stat.h>
-
 #include "platform/file_system.h"
 
 namespace mendrix {
@@ -23,8 +21,7 @@ void LocateConfiguration(const TCommandLineOptions& options, const std::string& 
     // the names derived from ConfigPath exist as written.
     loc.ConfigPath = ResolvePath(ExpandFullPath(path));
     // A folder, as a file manager hands one over, stands for its menu file.
-    struct stat st {};
-    if (::stat(loc.ConfigPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (KindOfPath(loc.ConfigPath) == PathKind::Folder)
         loc.ConfigPath = ResolvePath(withSlash(loc.ConfigPath) + "mendrix.ini");
     loc.ConfigDir = withSlash(ExtractFileDir(loc.ConfigPath));
 }

@@ -1,12 +1,9 @@
 #include "authoring/config_check.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <optional>
 
 #include "app/command_line.h"
@@ -22,6 +19,7 @@
 #include "config/ini_reader.h"
 #include "config/text_encoding.h"
 #include "platform/error.h"
+#include "platform/executable_file.h"
 #include "platform/file_system.h"
 #include "skin/region_data.h"
 #include "skin/skin_image.h"
@@ -116,15 +114,7 @@ private:
         if (target.empty() || isAddress(target)) return true;
         if (LookUpDiscFile(target).kind != DiscFile::Kind::None) return true;
         if (target.find_first_of("/\\") != std::string::npos) return false;
-        const char* variable = std::getenv("PATH");
-        const std::string path = variable ? variable : "";
-        for (size_t start = 0; start <= path.size();) {
-            const size_t end = std::min(path.find(':', start), path.size());
-            const std::string dir = path.substr(start, end - start);
-            if (!dir.empty() && ::access((dir + "/" + target).c_str(), X_OK) == 0) return true;
-            start = end + 1;
-        }
-        return false;
+        return ProgramOnSearchPath(target);
     }
 
     void checkFallbackProgram(const char* key, const std::string& consequence) {
@@ -557,7 +547,7 @@ private:
 
     // The mask file named as the configuration file is named on the command line.
     std::string maskShownName(const std::string& found) const {
-        return shownFolder_ + std::filesystem::path(found).filename().string();
+        return shownFolder_ + ExtractFileName(found);
     }
 
     TIniFile ini_;
@@ -575,8 +565,7 @@ private:
 // else the default file relative to the current directory when it lies below it.
 std::string shownConfigName(const TCommandLineOptions& options, const TConfigLocation& loc) {
     if (!options.ConfigArgument.empty()) return options.ConfigArgument;
-    const auto relative = std::filesystem::path(loc.ConfigPath).lexically_relative(CurrentDirectory());
-    const std::string text = relative.string();
+    const std::string text = RelativePath(loc.ConfigPath, CurrentDirectory());
     return text.empty() || text.rfind("..", 0) == 0 ? loc.ConfigPath : text;
 }
 

@@ -1,7 +1,5 @@
 #include "authoring/disc_file_lookup.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "platform/file_system.h"
@@ -11,11 +9,11 @@ namespace mendrix {
 namespace {
 
 DiscFile::Kind kindOf(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return DiscFile::Kind::None;
-    if (S_ISREG(st.st_mode)) return DiscFile::Kind::File;
-    if (S_ISDIR(st.st_mode)) return DiscFile::Kind::Folder;
-    return DiscFile::Kind::None;
+    switch (KindOfPath(path)) {
+        case PathKind::File: return DiscFile::Kind::File;
+        case PathKind::Folder: return DiscFile::Kind::Folder;
+        default: return DiscFile::Kind::None;
+    }
 }
 
 }  // namespace

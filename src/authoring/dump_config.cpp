@@ -1,11 +1,10 @@
 // --dump-config: the loading sequence's results as JSON, for authors and tests.
 #include "authoring/dump_config.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/Unit1.h"
 #include "config/ini_reader.h"
 #include "platform/file_system.h"
+#include "platform/json.h"
 
 namespace mendrix {
 
@@ -44,101 +43,98 @@ public:
     void stop() override {}
 };
 
-using Json = nlohmann::ordered_json;
+using J = JsonValue;
 
-Json buttonJson(int index, const TActionButton& b) {
-    return Json{{"Index", index},
-                {"Defined", b.Defined},
-                {"Left", b.Left},
-                {"Top", b.Top},
-                {"Width", b.Width},
-                {"Height", b.Height},
-                {"Name", Json(b.Name)},
-                {"Action", Json(b.Action)},
-                {"Params", Json(b.Params)},
-                {"ShellRunAction", Json(b.ShellRunAction)},
-                {"ShellRunParams", Json(b.ShellRunParams)},
-                {"ShellRunPath", Json(b.ShellRunPath)},
-                {"SoundOver", Json(b.SoundOver)},
-                {"SoundClick", Json(b.SoundClick)},
-                {"UnAssExt", Json(b.UnAssExt)},
-                {"OnNotFound", Json(b.OnNotFound)},
-                {"InfoText", Json(TextOf(b.InfoText))}};
+J buttonJson(int index, const TActionButton& b) {
+    return J::Object({{"Index", index},
+                      {"Defined", b.Defined},
+                      {"Left", b.Left},
+                      {"Top", b.Top},
+                      {"Width", b.Width},
+                      {"Height", b.Height},
+                      {"Name", b.Name},
+                      {"Action", b.Action},
+                      {"Params", b.Params},
+                      {"ShellRunAction", b.ShellRunAction},
+                      {"ShellRunParams", b.ShellRunParams},
+                      {"ShellRunPath", b.ShellRunPath},
+                      {"SoundOver", b.SoundOver},
+                      {"SoundClick", b.SoundClick},
+                      {"UnAssExt", b.UnAssExt},
+                      {"OnNotFound", b.OnNotFound},
+                      {"InfoText", TextOf(b.InfoText)}});
 }
 
 // The file names of [main], each as written and as the full path of the
 // file it names (null when there is none).
-Json mainFilesJson(const TMainForm& f) {
+J mainFilesJson(const TMainForm& f) {
     const TIniFile ini = TIniFile::FromFile(f.Location.ConfigPath);
-    Json files = Json::object();
+    J files = J::Object();
     for (const char* key : {"background", "backover", "backclick", "IconFile", "SoundOver", "SoundClick", "OnLoadSound"}) {
         const std::string written = ini.ReadString("main", key, "");
         const std::string path = written.empty() ? "" : ResolvePath(ExpandFullPath(written, f.Location.ConfigDir));
-        files[key] = {{"Written", Json(written)}, {"Resolved", RegularFileExists(path) ? Json(path) : Json(nullptr)}};
+        files.add(key, J::Object({{"Written", written}, {"Resolved", RegularFileExists(path) ? J(path) : J(nullptr)}}));
     }
     return files;
 }
 
-Json dump(const TMainForm& f) {
+J dump(const TMainForm& f) {
     const TCommandLineOptions& o = f.CommandLineOptions;
     const TMenuSettings& s = f.MenuSettings;
-    Json buttons = Json::array();
+    J buttons = J::Array();
     for (int i = 0; i < f.ButtonCount; ++i)
         if (f.ButtonTable[i].Defined) buttons.push_back(buttonJson(i, f.ButtonTable[i]));
-    Json points = Json::array();
+    J points = J::Array();
     for (int i = 0; i < f.ShapePoints.Count; ++i)
-        points.push_back(Json::array({f.ShapePoints.Points[i].x, f.ShapePoints.Points[i].y}));
-    return Json{
-        {"CommandLineOptions",
-         {{"ConfigArgument", Json(o.ConfigArgument)},
-          {"NoSplash", o.NoSplash},
-          {"NoProgressBar", o.NoProgressBar},
-          {"SplashName", Json(o.SplashName)},
-          {"BarFromHex", Json(o.BarFromHex)},
-          {"BarToHex", Json(o.BarToHex)},
-          {"BarTextHex", Json(o.BarTextHex)},
-          {"SplashHold", o.SplashHold},
-          {"SplashDelay", o.SplashDelay}}},
-        {"ConfigPath", Json(f.Location.ConfigPath)},
-        {"ConfigDir", Json(f.Location.ConfigDir)},
-        {"DiscDrive", Json(f.Location.DiscDrive)},
+        points.push_back(J::Array({f.ShapePoints.Points[i].x, f.ShapePoints.Points[i].y}));
+    return J::Object({
+        {"CommandLineOptions", J::Object({{"ConfigArgument", o.ConfigArgument},
+                                          {"NoSplash", o.NoSplash},
+                                          {"NoProgressBar", o.NoProgressBar},
+                                          {"SplashName", o.SplashName},
+                                          {"BarFromHex", o.BarFromHex},
+                                          {"BarToHex", o.BarToHex},
+                                          {"BarTextHex", o.BarTextHex},
+                                          {"SplashHold", o.SplashHold},
+                                          {"SplashDelay", o.SplashDelay}})},
+        {"ConfigPath", f.Location.ConfigPath},
+        {"ConfigDir", f.Location.ConfigDir},
+        {"DiscDrive", f.Location.DiscDrive},
         {"RunningFromCD", f.Location.RunningFromCD},
         {"SoundsEnabled", f.SoundsEnabled},
-        {"MenuSettings",
-         {{"Program", Json(s.Program)},
-          {"Company", Json(s.Company)},
-          {"SizeX", s.SizeX},
-          {"SizeY", s.SizeY},
-          {"HideBorder", s.HideBorder},
-          {"DisableSelText", s.DisableSelText},
-          {"SimpleEsc", s.SimpleEsc},
-          {"SoundOver", Json(s.SoundOver)},
-          {"SoundClick", Json(s.SoundClick)},
-          {"HandCursor", s.HandCursor},
-          {"DefUnAssExtProg", Json(s.DefUnAssExtProg)},
-          {"DefUnAssExtParam", Json(s.DefUnAssExtParam)},
-          {"DefNotFoundProg", Json(s.DefNotFoundProg)},
-          {"ScrollStart", s.ScrollStart},
-          {"ScrollStartSpeed", s.ScrollStartSpeed},
-          {"ScrollEnd", s.ScrollEnd},
-          {"ScrollEndSpeed", s.ScrollEndSpeed}}},
+        {"MenuSettings", J::Object({{"Program", s.Program},
+                                    {"Company", s.Company},
+                                    {"SizeX", s.SizeX},
+                                    {"SizeY", s.SizeY},
+                                    {"HideBorder", s.HideBorder},
+                                    {"DisableSelText", s.DisableSelText},
+                                    {"SimpleEsc", s.SimpleEsc},
+                                    {"SoundOver", s.SoundOver},
+                                    {"SoundClick", s.SoundClick},
+                                    {"HandCursor", s.HandCursor},
+                                    {"DefUnAssExtProg", s.DefUnAssExtProg},
+                                    {"DefUnAssExtParam", s.DefUnAssExtParam},
+                                    {"DefNotFoundProg", s.DefNotFoundProg},
+                                    {"ScrollStart", s.ScrollStart},
+                                    {"ScrollStartSpeed", s.ScrollStartSpeed},
+                                    {"ScrollEnd", s.ScrollEnd},
+                                    {"ScrollEndSpeed", s.ScrollEndSpeed}})},
         {"MainFiles", mainFilesJson(f)},
         {"ButtonCount", f.ButtonCount},
         {"ButtonTable", buttons},
-        {"TextInfo",
-         {{"Left", f.TextInfo.Left},
-          {"Top", f.TextInfo.Top},
-          {"Height", f.TextInfo.Height},
-          {"Width", f.TextInfo.Width},
-          {"BackGroundColor", f.TextInfo.BackGroundColor},
-          {"FontColor", f.TextInfo.FontColor},
-          {"DefaultFile", Json(f.TextInfo.DefaultFile)},
-          {"Visible", f.TextInfo.Visible()}}},
+        {"TextInfo", J::Object({{"Left", f.TextInfo.Left},
+                                {"Top", f.TextInfo.Top},
+                                {"Height", f.TextInfo.Height},
+                                {"Width", f.TextInfo.Width},
+                                {"BackGroundColor", f.TextInfo.BackGroundColor},
+                                {"FontColor", f.TextInfo.FontColor},
+                                {"DefaultFile", f.TextInfo.DefaultFile},
+                                {"Visible", f.TextInfo.Visible()}})},
         {"CustomShape", f.CustomShape},
         {"ShapePointCount", f.ShapePoints.Count},
         {"ShapePoints", points},
-        {"MaskFile", Json(f.MaskFile)},
-        {"LoadError", f.LoadError ? Json(*f.LoadError) : Json(nullptr)}};
+        {"MaskFile", f.MaskFile},
+        {"LoadError", f.LoadError ? J(*f.LoadError) : J(nullptr)}});
 }
 
 }  // namespace
@@ -152,7 +148,7 @@ void DumpConfiguration(Platform& platform, const std::vector<std::string>& args,
     TMainForm form(quiet, args, executableDir);
     form.FormCreate();
     // Texts from a disc may hold bytes that are no UTF-8; those are replaced.
-    out << dump(form).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    out << JsonText(dump(form)) << "\n";
 }
 
 }  // namespace mendrix

@@ -1,13 +1,10 @@
 #include "authoring/make_mask.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <new>
 #include <ostream>
 
+#include "platform/file_system.h"
 #include "skin/high_colour_bmp.h"
 #include "skin/region_data.h"
 
@@ -72,24 +69,11 @@ std::optional<MaskRequest> parseArguments(const std::vector<std::string>& args, 
     if (request.picture.empty()) complaint = "no picture given";
     else if (!haveOutput || request.output.empty()) complaint = "no mask file given (-o FILE.MSK)";
     if (!complaint.empty()) return std::nullopt;
-    std::error_code ec;
-    if (std::filesystem::equivalent(request.picture, request.output, ec)) {
+    if (SameFile(request.picture, request.output)) {
         complaint = "the mask file would overwrite the picture";
         return std::nullopt;
     }
     return request;
-}
-
-// Empty when written, else why not.
-std::string writeFile(const std::string& path, const std::string& bytes) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-    }
-    if (!out.fail()) return {};
-    return errno ? std::strerror(errno) : "write failed";
 }
 
 }  // namespace
@@ -159,7 +143,7 @@ int MakeMaskMain(const std::vector<std::string>& args, PicturePixelsLoader& load
         // Without an alpha channel the shape needs some colour to cut away: the corner's is the usual background.
         if (!key && !picture->hasAlpha && !picture->argb.empty()) key = picture->argb.front() & kRgbMask;
         const std::vector<Rect> rects = MaskRects(*picture, key);
-        const std::string failure = writeFile(request->output, WriteRegionData(rects));
+        const std::string failure = WriteFileBytes(request->output, WriteRegionData(rects));
         if (!failure.empty()) {
             err << "mendrix: cannot write " << request->output << ": " << failure << "\n";
             return 1;

@@ -1,6 +1,5 @@
 #include "config/description.h"
 
-#include <filesystem>
 
 #include "config/load_info.h"
 #include "platform/file_system.h"
@@ -20,10 +19,9 @@ const std::string& TextOf(const DescriptionPtr& description) {
 DescriptionPtr DescriptionStore::Find(const std::string& name) {
     if (!RegularFileExists(name)) return nullptr;
     const std::string path = ExpandFullPath(ResolvePath(name));
-    std::error_code ec;
     // Links and differently spelt names of one file share its entry.
-    std::string key = std::filesystem::canonical(path, ec).string();
-    if (ec) key = path;
+    std::string key = CanonicalPath(path);
+    if (key.empty()) key = path;
     DescriptionPtr& entry = byFile_[key];
     if (!entry) entry = std::make_shared<Description>(path);
     return entry;

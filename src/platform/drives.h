@@ -6,11 +6,18 @@
 
 namespace mendrix {
 
+// `mountPoint` is what the system calls the disc drive, and a button's file
+// name written "\setup.exe" is joined to it as it stands. So it never ends
+// in a separator: the folder the volume is mounted on ("/media/cdrom"), or
+// on Windows the drive itself ("D:", not "D:\"). Only the root of a Linux
+// file tree is "/" (a joined "/\setup.exe" still names "/setup.exe").
 struct VolumeInfo {
-    std::string mountPoint;  // "/" when nothing better is known
-    bool optical = false;    // iso9660 or udf, or an optical drive
+    std::string mountPoint;  // the root of the file tree when nothing better is known
+    bool optical = false;    // a CD or DVD: iso9660 or udf, or an optical drive
 };
 
+// Every path is UTF-8 and full. Nothing here changes the current directory:
+// the caller leaves the volume before asking for an eject.
 class Drives {
 public:
     virtual ~Drives() = default;

@@ -12,4 +12,8 @@ namespace mendrix {
 // does not make a program.
 bool IsExecutableFile(const std::string& name);
 
+// Whether a bare program name (no folder part) is found where the shell
+// looks programs up (PATH on Linux).
+bool ProgramOnSearchPath(const std::string& name);
+
 }  // namespace mendrix

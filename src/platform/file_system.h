@@ -1,7 +1,12 @@
-// File names as a disc author writes them for Windows, found on Linux.
+// Files and folders as the system sees them. Every name is UTF-8 and may be
+// written as a disc author writes it for Windows; each platform converts it
+// to its own file names (platform/posix on Linux).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,5 +45,49 @@ std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit);
 // every chunk. Hold it around a read done elsewhere (a picture or a sound
 // read by the platform); a thread may hold it again while it holds it.
 std::unique_lock<std::recursive_mutex> HoldDiscStream();
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// The file (resolved) opened with a std::fopen mode; null when it cannot be.
+FilePtr OpenFile(const std::string& name, const char* mode);
+
+// Writes the whole file, replacing it; empty when written, else why not in a
+// few words.
+std::string WriteFileBytes(const std::string& name, const std::string& bytes);
+
+enum class PathKind { None, File, Folder, Other };
+// What the name (not resolved, links followed) is.
+PathKind KindOfPath(const std::string& name);
+
+// Size and modification time of a file, to tell whether it changed.
+struct FileStamp {
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> StampOf(const std::string& name);
+
+// Whether both names lead to one file (false when either does not exist).
+bool SameFile(const std::string& a, const std::string& b);
+
+// The full name with every link followed; empty when it does not exist.
+std::string CanonicalPath(const std::string& name);
+
+// The last component of the name.
+std::string ExtractFileName(const std::string& path);
+
+// `path` written relative to the folder `base`, both full; empty when it
+// cannot be.
+std::string RelativePath(const std::string& path, const std::string& base);
+
+// The folder that holds the running program.
+std::string ExecutableDirectory();
+
+// A folder on no removable volume ("/" on Linux), to stand in while a disc
+// is ejected.
+std::string SystemRootDirectory();
 
 }  // namespace mendrix

@@ -9,6 +9,7 @@
 #include <jerror.h>
 
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "skin/picture_limits.h"
 
 namespace mendrix {
@@ -28,9 +29,6 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr, int) {}
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
 
@@ -97,7 +95,7 @@ int decode(std::FILE* file, const std::string& bytes, PixelBuffer& out, std::vec
 }  // namespace
 
 PixelBuffer DecodeJpegFile(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    const FilePtr file = OpenFile(path, "rb");
     if (!file) throw Error(jpegError(JERR_INPUT_EMPTY));
     PixelBuffer pixels;
     std::vector<uint8_t> cmykRow;

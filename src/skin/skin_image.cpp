@@ -3,8 +3,10 @@
 #include "config/text_encoding.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "skin/bmp_header.h"
 #include "skin/high_colour_bmp.h"
 #include "skin/jpeg_decoder.h"
+#include "skin/picture_limits.h"
 
 namespace mendrix {
 
@@ -22,7 +24,13 @@ BitmapPtr LoadSkinImage(const std::string& name, BitmapLoader& bitmaps) {
 BitmapPtr LoadBitmapFile(const std::string& path, BitmapLoader& bitmaps) {
     bool highColour = false;
     const auto picture = ReadHighColourBmpFile(path, highColour);
-    if (!highColour) return bitmaps.loadBmp(path);
+    if (!highColour) {
+        // The size the header claims decides before any decoder allocates.
+        const auto head = ReadFileBytes(path, kBmpSizeHeaderBytes);
+        const auto size = head ? BmpHeaderSize(*head) : std::nullopt;
+        if (!size || !PictureSizeAllowed(size->first, size->second, 4)) throw Error("Bitmap image is not valid");
+        return bitmaps.loadBmp(path);
+    }
     if (!picture) throw Error("Bitmap image is not valid");
     PixelBuffer rgb;
     rgb.width = picture->width;

@@ -9,8 +9,6 @@
 
 namespace mendrix {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 const char* const kSkinKeys[] = {"background", "backover", "backclick"};
@@ -25,17 +23,13 @@ bool decodedAsJpeg(const std::string& name) {
 }
 
 std::optional<SkinPrefetch::Stamp> stamp(const std::string& path) {
-    std::error_code ec;
-    SkinPrefetch::Stamp s{path, fs::last_write_time(path, ec), 0};
-    if (!ec) s.size = fs::file_size(path, ec);
-    if (ec) return std::nullopt;
-    return s;
+    const auto s = StampOf(path);
+    if (!s) return std::nullopt;
+    return SkinPrefetch::Stamp{path, *s};
 }
 
 bool sameFile(const SkinPrefetch::Stamp& s, const std::string& path) {
-    std::error_code ec;
-    return fs::equivalent(s.path, path, ec) && !ec && fs::last_write_time(path, ec) == s.modified && !ec &&
-           fs::file_size(path, ec) == s.size && !ec;
+    return SameFile(s.path, path) && StampOf(path) == s.stamp;
 }
 
 // The files are read one after another on this thread, each whole and in

@@ -2,13 +2,13 @@
 // stages run, each taken at its own stage as if it were decoded there.
 #pragma once
 
-#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "config/ini_reader.h"
 #include "platform/bitmap.h"
+#include "platform/file_system.h"
 
 namespace mendrix {
 
@@ -39,8 +39,7 @@ public:
 
     struct Stamp {
         std::string path;  // full
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        FileStamp stamp;
     };
     struct Pending {
         Stamp file;

@@ -75,9 +75,13 @@ protected:
                 {"GSETTINGS_BACKEND", "memory"}};
     }
 
-    ProcessResult run(std::vector<std::string> args, const fs::path& workDir) const {
-        args.insert(args.begin(), "--dump-config");
-        return runProcess({MENDRIX_BINARY, args, environment(), workDir}, 30s);
+    ProcessResult run(std::vector<std::string> args, const fs::path& workDir,
+                      const std::string& mode = "--dump-config",
+                      const std::map<std::string, std::string>& extraEnv = {}) const {
+        args.insert(args.begin(), mode);
+        auto env = environment();
+        for (const auto& [name, value] : extraEnv) env[name] = value;
+        return runProcess({MENDRIX_BINARY, args, env, workDir}, 30s);
     }
 
     Json dump(const std::vector<std::string>& args, const fs::path& workDir) const {
@@ -351,6 +355,21 @@ TEST_F(DumpConfig, WritesNothingAndExitsZeroAfterALoadError) {
     EXPECT_EQ(json["LoadError"], "'sky' is not a valid integer value.");
     EXPECT_EQ(snapshot(disc_.path()), discBefore);
     EXPECT_EQ(snapshot(user_.path()), userBefore);
+}
+
+// Neither mode starts a window system: a toolkit platform that cannot load
+// changes nothing they print.
+TEST_F(DumpConfig, DumpAndCheckNeedNoToolkit) {
+    writeFile(disc_ / "menu.ini",
+              "[main]\nProgram=Headless\nbackground=missing.bmp\nIconFile=menu.ini\n[Button#0]\nLeft=1\nTop=1\n"
+              "Width=10\nHeight=10\nAction=RUN\nParams=nothing.exe\n[TextInfo]\nLeft=0\ntop=0\n");
+    for (const char* mode : {"--dump-config", "--check"}) {
+        const ProcessResult plain = run({"menu.ini"}, disc_.path(), mode);
+        const ProcessResult broken = run({"menu.ini"}, disc_.path(), mode, {{"QT_QPA_PLATFORM", "nonexistent"}});
+        EXPECT_FALSE(plain.out.empty()) << mode;
+        EXPECT_EQ(broken.exitCode, plain.exitCode) << mode << "\n" << broken.err;
+        EXPECT_EQ(broken.out, plain.out) << mode;
+    }
 }
 
 }  // namespace

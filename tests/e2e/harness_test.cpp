@@ -25,10 +25,13 @@ TEST(ChildProcess, CapturesOutputExitCodeAndWorkingFolder) {
 TEST(ChildProcess, KillsAHungProcessGroupAtTheDeadline) {
     const auto begin = std::chrono::steady_clock::now();
     // The grandchild must go too: it holds the group alive after its parent.
-    const auto r = runProcess({"sh", {"-c", "sleep 30 & sleep 30"}, {}, {}}, 300ms);
+    // A duration of this test's own, so that the same test running in another
+    // build on the machine is not mistaken for a survivor.
+    const std::string sleep = "sleep 30." + std::to_string(getpid());
+    const auto r = runProcess({"sh", {"-c", sleep + " & " + sleep}, {}, {}}, 300ms);
     EXPECT_TRUE(r.timedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 20s) << "it waited for the sleeps";
-    EXPECT_FALSE(runProcess({"pgrep", {"-f", "^sleep 30$"}, {}, {}}).succeeded());
+    EXPECT_FALSE(runProcess({"pgrep", {"-f", "^" + sleep + "$"}, {}, {}}).succeeded());
 }
 
 TEST(ChildProcess, AProgramThatCannotStartThrows) {

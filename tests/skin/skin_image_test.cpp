@@ -90,8 +90,10 @@ TEST_F(SkinImageTest, AWindowsStyleNameFindsTheFileWhateverItsCase) {
 }
 
 TEST_F(SkinImageTest, OtherNamesGoToTheBitmapReaderAndItsErrorPassesThrough) {
+    // A bitmap file header for 7 x 5 pixels and nothing after it.
+    std::string header("BM\0\0\0\0\0\0\0\0\x36\0\0\0" "\x28\0\0\0" "\x07\0\0\0" "\x05\0\0\0", 26);
     for (const char* name : {"menu.jpe", "menu", "skin.bmp", "skins.d/menu"}) {
-        const std::string path = write(name, jpeg_);
+        const std::string path = write(name, header);
         try {
             LoadSkinImage(path, loader_);
             ADD_FAILURE() << name << " loaded";
@@ -101,6 +103,20 @@ TEST_F(SkinImageTest, OtherNamesGoToTheBitmapReaderAndItsErrorPassesThrough) {
         ASSERT_FALSE(loader_.bmpPaths.empty());
         EXPECT_EQ(loader_.bmpPaths.back(), path);
     }
+}
+
+TEST_F(SkinImageTest, ABitmapWithoutAnAllowedHeaderNeverReachesTheReader) {
+    std::string huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0" "\x28\0\0\0" "\x00\x80\0\0" "\x00\x80\0\0", 26);
+    for (const auto& [name, bytes] : {std::pair{"jpeg.bmp", jpeg_}, std::pair{"huge.bmp", huge},
+                                      std::pair{"short.bmp", std::string("BM")}}) {
+        try {
+            LoadSkinImage(write(name, bytes), loader_);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "Bitmap image is not valid") << name;
+        }
+    }
+    EXPECT_TRUE(loader_.bmpPaths.empty());
 }
 
 TEST_F(SkinImageTest, ADamagedJpegRaisesTheLibrarysErrorNumber) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/null/null_application.h"
+#include "platform/null/null_windows.h"
 #include "platform/platform.h"
 
 namespace mendrix::test {
@@ -25,35 +27,12 @@ private:
 
 std::string str(const Rect& r);
 
-// A text panel that keeps what is set on it and shows nothing.
-class StandInTextBox : public RichTextBox {
-public:
-    explicit StandInTextBox(int32_t left = 0, int32_t top = 0, std::string text = {})
-        : left_(left), top_(top), text_(std::move(text)) {}
-    void setLeft(int32_t v) override { left_ = v; }
-    void setTop(int32_t v) override { top_ = v; }
-    void setHeight(int32_t) override {}
-    void setWidth(int32_t) override {}
-    int32_t left() const override { return left_; }
-    int32_t top() const override { return top_; }
-    void setBackground(Colour) override {}
-    void setTextColour(Colour) override {}
-    void setVisible(bool v) override { visible_ = v; }
-    bool visible() const override { return visible_; }
-    // Keeps plain text; RTF leaves the text as it was.
-    void setText(std::string_view bytes, TextKind kind) override {
-        if (kind == TextKind::Plain) text_ = bytes;
-    }
-    std::string plainText() const override { return text_; }
-    void updateNow() override {}
-    void setOnEnter(std::function<void()> f) override { onEnter = std::move(f); }
-    std::function<void()> onEnter;
-
-private:
-    int32_t left_, top_;
-    bool visible_ = false;
-    std::string text_;
-};
+// The null platform's panel, window and application: they keep what is set
+// on them and show nothing. Tests derive from them to note the calls they
+// look at.
+using StandInTextBox = null::NullTextBox;
+using StandInWindow = null::NullMenuWindow;
+using StandInApplication = null::NullApplication;
 
 class RecordingTextBox : public StandInTextBox {
 public:
@@ -65,40 +44,6 @@ public:
 
 private:
     Log& log_;
-};
-
-// A menu window that keeps its size, place and caption and shows nothing;
-// tests derive from it to note the calls they look at.
-class StandInWindow : public MenuWindow {
-public:
-    StandInWindow(int32_t width, int32_t height, Point at) : w_(width), h_(height), pos_(at) {}
-    void setEvents(WindowEvents* e) override { events = e; }
-    void setClientSize(int32_t w, int32_t h) override { w_ = w, h_ = h; }
-    int32_t clientWidth() const override { return w_; }
-    int32_t clientHeight() const override { return h_; }
-    int32_t outerWidth() const override { return w_; }
-    int32_t outerHeight() const override { return h_; }
-    Point position() const override { return pos_; }
-    void move(Point p) override { pos_ = p; }
-    void setCaption(const std::string& c) override { caption_ = c; }
-    std::string caption() const override { return caption_; }
-    void setNormalPicture(BitmapPtr) override {}
-    void restoreRect(const Rect&) override {}
-    void paintDirect(const Bitmap&, const Rect&) override {}
-    void setPictureCursor(Cursor) override {}
-    void setShapeRects(const std::vector<Rect>&) override {}
-    void setShapePolygon(const std::vector<Point>&) override {}
-    void setClearBackground() override {}
-    void clearActiveControl() override {}
-    void show() override {}
-    void close() override {}
-
-    WindowEvents* events = nullptr;
-
-private:
-    int32_t w_, h_;
-    Point pos_;
-    std::string caption_;
 };
 
 class RecordingWindow : public StandInWindow {
@@ -122,35 +67,6 @@ public:
 private:
     Log& log_;
     RecordingTextBox text_;
-};
-
-// An application object that does nothing, on a screen of the given size;
-// its clock never runs. Tests derive from it to note the calls they look at.
-class StandInApplication : public Application {
-public:
-    explicit StandInApplication(int32_t screenWidth = 1024, int32_t screenHeight = 768)
-        : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
-    void setTitle(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void setIcon(const std::string&) override {}
-    void minimize() override {}
-    void terminate() override {}
-    bool terminated() const override { return false; }
-    void messageBox(const std::string&, const std::string&, MessageIcon) override {}
-    void showError(const std::string&) override {}
-    void processMessages() override {}
-    void sleep(int32_t) override {}
-    void setMessageHook(std::function<void(AppMessage&, bool&)>) override {}
-    void insertSystemMenuItem(int, const std::string&, uint32_t, bool) override {}
-    void insertSystemMenuSeparator(int) override {}
-    int32_t screenWidth() const override { return screenWidth_; }
-    int32_t screenHeight() const override { return screenHeight_; }
-    double frameInterval() const override { return interval; }
-
-    double interval = 16.7;
-
-private:
-    int32_t screenWidth_, screenHeight_;
 };
 
 class RecordingApplication : public StandInApplication {

@@ -3,7 +3,6 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <optional>
@@ -11,13 +10,11 @@
 
 #include "platform/file_system.h"
 #include "platform/linux/windows_arguments.h"
+#include "platform/posix/program_command.h"
 
 namespace mendrix::linux_platform {
 
 namespace {
-
-// Linux reads at most this much of a "#!" line.
-constexpr size_t kInterpreterLineLimit = 256;
 
 std::string lowerAscii(std::string s) {
     for (char& c : s) {
@@ -37,52 +34,6 @@ bool isAddress(const std::string& target) {
         if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
     }
     return true;
-}
-
-bool onNoExecMedium(const std::string& path) {
-    struct statvfs vfs;
-    return ::statvfs(path.c_str(), &vfs) == 0 && (vfs.f_flag & ST_NOEXEC) != 0;
-}
-
-bool directlyRunnable(const std::string& path) {
-    return ::access(path.c_str(), X_OK) == 0 && !onNoExecMedium(path);
-}
-
-// "#!/bin/sh -e" gives {"/bin/sh", "-e"}: like the kernel, everything after
-// the interpreter is one argument. Empty when there is no interpreter.
-std::vector<std::string> interpreterOf(const std::string& head) {
-    const size_t newline = head.find('\n');
-    const std::string line = head.substr(2, newline == std::string::npos ? newline : newline - 2);
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    size_t start = 0;
-    while (start < line.size() && blank(line[start])) ++start;
-    size_t end = start;
-    while (end < line.size() && !blank(line[end])) ++end;
-    if (end == start) return {};
-    std::vector<std::string> command{line.substr(start, end - start)};
-    size_t argStart = end;
-    while (argStart < line.size() && blank(line[argStart])) ++argStart;
-    size_t argEnd = line.size();
-    while (argEnd > argStart && blank(line[argEnd - 1])) --argEnd;
-    if (argEnd > argStart) command.push_back(line.substr(argStart, argEnd - argStart));
-    return command;
-}
-
-// The command that starts the file as a program; nullopt for a document.
-std::optional<std::vector<std::string>> programCommand(const std::string& path) {
-    const auto head = ReadFileBytes(path, kInterpreterLineLimit);
-    if (!head) return std::nullopt;
-    if (head->rfind("#!", 0) == 0) {
-        if (directlyRunnable(path)) return std::vector<std::string>{path};
-        std::vector<std::string> command = interpreterOf(*head);
-        if (command.empty()) return std::nullopt;
-        command.push_back(path);
-        return command;
-    }
-    if (head->rfind("\x7f" "ELF", 0) == 0 && directlyRunnable(path)) {
-        return std::vector<std::string>{path};
-    }
-    return std::nullopt;
 }
 
 // The error's message, or empty without one; frees the error.
@@ -171,7 +122,7 @@ std::string open(const std::string& file, const std::string& parameters, const s
     if (::stat(path->c_str(), &st) != 0) return "no such file";
     if (S_ISDIR(st.st_mode)) return openWithDefaultApp(*path);
     if (!S_ISREG(st.st_mode)) return "not a file or folder";
-    if (auto command = programCommand(*path)) {
+    if (auto command = ProgramCommand(*path)) {
         for (auto& argument : SplitWindowsArguments(parameters)) command->push_back(argument);
         const std::string where =
             directory.empty() ? CurrentDirectory() : ExpandFullPath(ResolvePath(directory));

@@ -138,8 +138,6 @@ VolumeInfo GioDrives::volumeOf(const std::string& path) {
 }
 
 void GioDrives::eject(const std::string& mountPoint) {
-    // A process whose current directory lies on the disc keeps it busy.
-    SetCurrentDirectory("/");
     const std::string wanted = canonical(mountPoint);
     GMount* mount = findMount(wanted);
     if (!mount) {

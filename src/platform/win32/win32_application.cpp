@@ -57,7 +57,8 @@ void Win32Application::setIcon(const std::string& path) {
 }
 
 void Win32Application::minimize() {
-    if (mainWindow_) ShowWindow(mainWindow_, SW_MINIMIZE);
+    // Minimising a hidden window would show it, iconic, while it still loads.
+    if (mainWindow_ && IsWindowVisible(mainWindow_)) ShowWindow(mainWindow_, SW_MINIMIZE);
 }
 
 void Win32Application::terminate() {

@@ -39,16 +39,6 @@ DWORD CALLBACK readChunk(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* got
     return 0;
 }
 
-// Reads the whole of `bytes` in `format`; false when the control reports an error.
-bool streamIn(HWND edit, std::string_view bytes, WPARAM format) {
-    StreamSource source{bytes};
-    EDITSTREAM stream{};
-    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
-    stream.pfnCallback = readChunk;
-    SendMessageW(edit, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
-    return stream.dwError == 0;
-}
-
 FontSpec panelFont() {
     FontSpec font;
     font.name = "MS Sans Serif";
@@ -67,7 +57,7 @@ Win32RichTextBox::Win32RichTextBox(HWND parent) : font_(panelFont()) {
     richEditProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&panelProcedure)));
     setBackground(rgb(255, 255, 255));
-    setPlainText("Text");
+    setText("Text", TextKind::Plain);
 }
 
 Win32RichTextBox::~Win32RichTextBox() {
@@ -135,23 +125,25 @@ bool Win32RichTextBox::visible() const {
     return edit_ && (GetWindowLongPtrW(edit_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-bool Win32RichTextBox::streamRtf(std::string_view bytes) {
-    if (!edit_) return false;
+bool Win32RichTextBox::streamIn(std::string_view bytes, WPARAM format) {
     applyDefaultFormat();
-    return streamIn(edit_, bytes, SF_RTF);
+    StreamSource source{bytes};
+    EDITSTREAM stream{};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    stream.pfnCallback = readChunk;
+    SendMessageW(edit_, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
+    return stream.dwError == 0;
 }
 
 void Win32RichTextBox::setText(std::string_view bytes, TextKind kind) {
-    if (kind == TextKind::Rtf && streamRtf(bytes)) return;
-    setPlainText(std::string(bytes));
-}
-
-void Win32RichTextBox::setPlainText(const std::string& utf8) {
     if (!edit_) return;
-    applyDefaultFormat();
-    const std::wstring wide = Widen(utf8);
-    const std::string_view bytes(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
-    streamIn(edit_, bytes, SF_TEXT | SF_UNICODE);
+    if (kind == TextKind::Rtf) {
+        if (!streamIn(bytes, SF_RTF)) streamIn(bytes, SF_TEXT);
+        return;
+    }
+    const std::wstring wide = Widen(std::string(bytes));
+    streamIn(std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)),
+             SF_TEXT | SF_UNICODE);
 }
 
 std::string Win32RichTextBox::plainText() const {

@@ -25,9 +25,6 @@ public:
     HWND hwnd() const { return edit_; }
     // The parent forwards the control's EN_SETFOCUS here.
     void focusReceived();
-    // Replaces the content with Rich Text Format that the control reads;
-    // false, with the content then undefined, when the control refuses it.
-    bool streamRtf(std::string_view bytes);
 
     void setLeft(int32_t) override;
     void setTop(int32_t) override;
@@ -39,8 +36,10 @@ public:
     void setTextColour(Colour) override;
     void setVisible(bool) override;
     bool visible() const override;
+    // Rich Text Format that the control refuses is read again from the
+    // start as plain text in the system's code page, as the control's own
+    // file loading does.
     void setText(std::string_view bytes, TextKind kind) override;
-    void setPlainText(const std::string& utf8);
     std::string plainText() const override;
     void updateNow() override;
     void setOnEnter(std::function<void()>) override;
@@ -50,6 +49,9 @@ private:
     // The panel's font and colour as the control's default character format,
     // so that text that names neither takes them.
     void applyDefaultFormat();
+    // Replaces the content with the bytes read in `format` (SF_RTF, SF_TEXT,
+    // SF_TEXT | SF_UNICODE); false when the control reports an error.
+    bool streamIn(std::string_view bytes, WPARAM format);
 
     HWND edit_ = nullptr;
     FontHandle font_;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/file_system.h"
+#include "system/disc_drive.h"
 
 namespace mendrix::test {
 
@@ -128,7 +129,7 @@ TEST_F(GioDrivesMountTest, EjectLeavesTheDiscAsCurrentDirectoryWithoutBlockingAn
     ASSERT_TRUE(SetCurrentDirectory((dir_ / "disc" / "Menu").string()));
     GioDrives drives;
     const auto start = std::chrono::steady_clock::now();
-    drives.eject((dir_ / "disc").string());
+    EjectDisc(drives, (dir_ / "disc").string());
     const auto took = std::chrono::steady_clock::now() - start;
     const std::string after = CurrentDirectory();
     SetCurrentDirectory(before);

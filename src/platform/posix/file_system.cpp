@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace mendrix {
@@ -180,6 +182,59 @@ std::optional<std::string> ReadFileBytes(const std::string& name, size_t limit) 
     bytes.resize(have);
     ::close(fd);
     return bytes;
+}
+
+FilePtr OpenFile(const std::string& name, const char* mode) {
+    if (name.empty()) return nullptr;
+    return FilePtr(std::fopen(ResolvePath(name).c_str(), mode));
+}
+
+std::string WriteFileBytes(const std::string& name, const std::string& bytes) {
+    errno = 0;
+    FilePtr out(name.empty() ? nullptr : std::fopen(name.c_str(), "wb"));
+    bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+    ok = out && std::fclose(out.release()) == 0 && ok;
+    if (ok) return {};
+    return errno ? std::strerror(errno) : "write failed";
+}
+
+PathKind KindOfPath(const std::string& name) {
+    struct stat st {};
+    if (name.empty() || ::stat(name.c_str(), &st) != 0) return PathKind::None;
+    if (S_ISREG(st.st_mode)) return PathKind::File;
+    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+    return PathKind::Other;
+}
+
+std::optional<FileStamp> StampOf(const std::string& name) {
+    struct stat st {};
+    if (name.empty() || ::stat(name.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+std::string CanonicalPath(const std::string& name) {
+    std::error_code ec;
+    const std::string path = std::filesystem::canonical(name, ec).string();
+    return ec ? std::string() : path;
+}
+
+std::string ExtractFileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+std::string RelativePath(const std::string& path, const std::string& base) {
+    return std::filesystem::path(path).lexically_relative(base).string();
+}
+
+std::string SystemRootDirectory() { return "/"; }
+
+std::string ExecutableDirectory() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
 }
 
 }  // namespace mendrix

@@ -33,7 +33,7 @@ bool sameFile(const SkinPrefetch::Stamp& s, const std::string& path) {
 }
 
 // The files are read one after another on this thread, each whole and in
-// the order of their names, which is the order in which authoring tools lay
+// the order of their names, the order in which authoring tools usually lay
 // a folder's files on a disc, so a drive reads on without seeking; each is
 // decoded from memory on a thread of its own while the next is read. Never
 // throws: whatever goes wrong here is met again, in order, by the stages.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/config_keys.h"
 #include "config/ini_reader.h"
 #include "platform/file_system.h"
 #include "skin/jpeg_decoder.h"
@@ -10,8 +11,6 @@
 namespace mendrix {
 
 namespace {
-
-const char* const kSkinKeys[] = {"background", "backover", "backclick"};
 
 // A skin file is held in memory until it is decoded; a larger one is left
 // to its stage, which decodes it as it reads.
@@ -33,7 +32,7 @@ bool sameFile(const SkinPrefetch::Stamp& s, const std::string& path) {
 }
 
 // The files are read one after another on this thread, each whole and in
-// the order of their names, which is the order in which authoring tools lay
+// the order of their names, the order in which authoring tools usually lay
 // a folder's files on a disc, so a drive reads on without seeking; each is
 // decoded from memory on a thread of its own while the next is read. Never
 // throws: whatever goes wrong here is met again, in order, by the stages.
@@ -46,8 +45,8 @@ std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& conf
     if (configStamp) read.set_value({*configStamp, ini});
     const std::string folder = ExtractFileDir(configPath);
     std::vector<SkinPrefetch::Pending> wanted;
-    for (const char* key : kSkinKeys) {
-        const std::string name = ini.ReadString("main", key, "");
+    for (const SkinKey& skin : SkinKeys()) {
+        const std::string name = ini.ReadString("main", skin.name, "");
         if (!decodedAsJpeg(name)) continue;
         const std::string path = ResolvePath(ExpandFullPath(name, folder));
         if (!RegularFileExists(path)) continue;

@@ -17,11 +17,28 @@ TEST(Watch, AChangedSkinShowsInTheOpenMenuAndClosingTheMenuEndsTheWatch) {
     ASSERT_TRUE(menu.window) << menu.diagnostics();
     ASSERT_TRUE(sameColour(menu.pixel(x, bare), FixtureDisc::kNormal)) << menu.diagnostics();
 
+    // Dragged away from the centre first: the new load stays where the window is.
+    const QPoint grab = menu.geometry.topLeft() + bare;
+    x.movePointer(grab.x(), grab.y());
+    x.pressButton();
+    x.movePointer(grab.x() - 20, grab.y() - 10);
+    x.movePointer(grab.x() - 40, grab.y() - 30);
+    x.releaseButton();
+    const QRect moved(menu.geometry.topLeft() - QPoint(40, 30), menu.geometry.size());
+    ASSERT_TRUE(waitUntil(std::chrono::seconds(3), [&] {
+        const auto info = x.windowInfo(menu.window);
+        return info && info->geometry == moved;
+    }));
+    menu.geometry = moved;
+
     const QColor repainted(0x30, 0xC0, 0x60);
     disc.picture("normal.bmp", QSize(640, 460), repainted);
     EXPECT_TRUE(waitUntil(std::chrono::seconds(3), [&] { return sameColour(menu.pixel(x, bare), repainted); }))
         << menu.diagnostics();
     EXPECT_TRUE(menu.process->running());
+    const auto windows = x.findWindows(menu.process->pid());
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(x.windowInfo(windows.front())->geometry, moved);
 
     menu.pointAt(x, bare);
     menu.pointAt(x, {50, 50});

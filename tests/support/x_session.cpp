@@ -1,5 +1,6 @@
 #include "x_session.h"
 
+#include "x_manager_probe.h"
 #include "x_shape.h"
 #include "x_window_messages.h"
 
@@ -222,7 +223,8 @@ void XSession::waitForWindowManager(const std::string& name) {
         const auto r = run({"xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {}, {}}, 5s);
         return r.succeeded() && r.out.find("window id") != std::string::npos;
     });
-    if (!up) {
+    // Only a window it has managed shows that it handles the programs' windows.
+    if (!up || !waitUntilManaging(display_, 20s)) {
         const std::string why = windowManager_ ? windowManager_->err() : server_->err();
         windowManager_.reset();
         server_.reset();

@@ -65,6 +65,18 @@ int loudest(const std::vector<int16_t>& samples, size_t from, size_t to) {
     return peak;
 }
 
+// What the device has played so far, read again until `enough` holds for it
+// or a bound that only a hung device reaches has passed.
+template <typename Enough>
+std::vector<int16_t> waitForOutput(const fs::path& file, Enough enough) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (;;) {
+        auto samples = readSamples(file);
+        if (enough(samples) || std::chrono::steady_clock::now() >= deadline) return samples;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
 class SdlSoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,22 +93,54 @@ protected:
     }
     fs::path output() const { return dir_ / "device.raw"; }
 
-    // The last tenth of a second the device played: 44.1 kHz stereo.
-    static constexpr size_t kTail = 4410 * 2;
+    // A second of the device's output, and the last tenth of a second of it:
+    // 44.1 kHz stereo.
+    static constexpr size_t kSecond = 44100 * 2;
+    static constexpr size_t kTail = kSecond / 10;
+    // Longer than any stall of a busy machine, so that a sound that stops on
+    // its own is not taken for one that was stopped.
+    static constexpr int kLongSeconds = 30;
+
+    fs::path longTone() const { return dir_ / "long.wav"; }
+
+    // Plays the long tone and waits until the device sounds it; gives the
+    // samples read then, empty when it does not sound.
+    std::vector<int16_t> startLongTone(SdlSoundPlayer& player) const {
+        writeSineWav(longTone(), kLongSeconds);
+        player.play(longTone().string());
+        auto samples = waitForOutput(output(), [](const auto& s) { return loudest(s, 0, s.size()) > 6000; });
+        if (loudest(samples, 0, samples.size()) <= 6000) samples.clear();
+        return samples;
+    }
+
+    // Waits, after a request that should silence the long tone, until the
+    // device has been silent for a tenth of a second, and a tenth more to see
+    // it stay so. True when that silence came before the tone would have
+    // ended by itself.
+    ::testing::AssertionResult silencedEarly(size_t sounding) const {
+        const size_t end = sounding + kLongSeconds * kSecond;
+        const auto silent = [](const auto& s) {
+            return s.size() > kTail && loudest(s, s.size() - kTail, s.size()) == 0;
+        };
+        auto samples = waitForOutput(output(), [&](const auto& s) { return silent(s) || s.size() > end; });
+        if (!silent(samples) || samples.size() > end)
+            return ::testing::AssertionFailure() << "the tone played on over " << samples.size() << " samples";
+        const size_t quiet = samples.size() - kTail;
+        samples = waitForOutput(output(), [&](const auto& s) { return s.size() >= quiet + 2 * kTail; });
+        if (samples.size() < quiet + 2 * kTail) return ::testing::AssertionFailure() << "the device stopped playing";
+        if (loudest(samples, quiet, samples.size()) != 0) return ::testing::AssertionFailure() << "it sounded again";
+        return ::testing::AssertionSuccess();
+    }
 
     fs::path dir_;
 };
 
 TEST_F(SdlSoundPlayerTest, PlaysAWaveFileNamedInAnyCaseAsynchronously) {
-    {
-        SdlSoundPlayer player;
-        const auto before = std::chrono::steady_clock::now();
-        player.play((dir_ / "TONE.WAV").string());
-        // A player that waited for the sound would take its whole two seconds.
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
-        std::this_thread::sleep_for(400ms);
-    }
-    const auto samples = readSamples(output());
+    SdlSoundPlayer player;
+    player.play((dir_ / "TONE.WAV").string());
+    // A player that waited for the sound would return with all of it played.
+    EXPECT_LT(readSamples(output()).size(), 2 * kSecond);
+    const auto samples = waitForOutput(output(), [](const auto& s) { return loudest(s, 0, s.size()) > 6000; });
     EXPECT_GT(loudest(samples, 0, samples.size()), 6000);
 }
 
@@ -107,30 +151,21 @@ TEST_F(SdlSoundPlayerTest, ANameThatCannotPlayStopsTheSoundAndStaysSilent) {
     for (const std::string name : {"missing.wav", "text.wav", "folder.wav", "pipe.wav", ""}) {
         {
             SdlSoundPlayer player;
-            player.play((dir_ / "tone.wav").string());
-            std::this_thread::sleep_for(300ms);
+            const auto sounding = startLongTone(player);
+            ASSERT_FALSE(sounding.empty()) << name;
             player.play(name.empty() ? name : (dir_ / name).string());
-            std::this_thread::sleep_for(300ms);
+            EXPECT_TRUE(silencedEarly(sounding.size())) << name;
         }
-        const auto samples = readSamples(output());
-        ASSERT_GT(samples.size(), kTail) << name;
-        EXPECT_GT(loudest(samples, 0, samples.size() - kTail), 6000) << name;
-        EXPECT_EQ(loudest(samples, samples.size() - kTail, samples.size()), 0) << name;
         fs::remove(output());
     }
 }
 
 TEST_F(SdlSoundPlayerTest, StopSilencesThePlayingSound) {
-    {
-        SdlSoundPlayer player;
-        player.play((dir_ / "tone.wav").string());
-        std::this_thread::sleep_for(300ms);
-        player.stop();
-        std::this_thread::sleep_for(300ms);
-    }
-    const auto samples = readSamples(output());
-    ASSERT_GT(samples.size(), kTail);
-    EXPECT_EQ(loudest(samples, samples.size() - kTail, samples.size()), 0);
+    SdlSoundPlayer player;
+    const auto sounding = startLongTone(player);
+    ASSERT_FALSE(sounding.empty());
+    player.stop();
+    EXPECT_TRUE(silencedEarly(sounding.size()));
 }
 
 TEST_F(SdlSoundPlayerTest, StaysSilentWithoutAnAudioDevice) {

@@ -355,6 +355,25 @@ TEST_P(Lifecycle, TheWindowMenusCloseEndsTheProgramWithStatusZero) {
     EXPECT_EQ(exitStatus(), 0) << output();
 }
 
+TEST_P(Lifecycle, AfterADragPastTheScreensTopTheButtonsAreWhereTheWindowIs) {
+    if (!x_) return;
+    SKIP_WITHOUT_INPUT();
+    disc_.writeMenu("", kButtons);
+    start({"-X"}, disc_.ini());
+    const auto menu = menuWindow();
+    ASSERT_TRUE(menu) << output();
+    // Dragged by the background 250 pixels up: a manager may hold the window
+    // lower than the drag would put it.
+    const QPoint grab = kCentred + QPoint(500, 400);
+    x_->movePointer(grab.x(), grab.y());
+    x_->pressButton();
+    for (int dy = 50; dy <= 250; dy += 50) x_->movePointer(grab.x(), grab.y() - dy);
+    x_->releaseButton();
+    std::this_thread::sleep_for(3s);
+    clickClient(*menu, kClose.center());
+    EXPECT_EQ(exitStatus(), 0) << "the click on the CLOSE button missed it\n" << output();
+}
+
 TEST_P(Lifecycle, AMissingSkinIsReportedAndEndsTheProgramWithStatusOne) {
     if (!x_) return;
     disc_.writeMenu("", kButtons);

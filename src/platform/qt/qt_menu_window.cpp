@@ -4,19 +4,19 @@
 #include <optional>
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
+#include "app/form_definitions.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_input.h"
 #include "platform/qt/system_colours.h"
@@ -26,9 +26,8 @@ namespace mendrix::qt {
 namespace {
 
 constexpr Colour clBtnFace = kSystemColourFlag | 15;
-// How long the desktop may take to answer the program's last move; a move
-// reported later than that was made by the desktop (or the user through it).
-constexpr qint64 kMoveAnswerMs = 2000;
+// How long the desktop may take to answer the program's last move.
+constexpr int kMoveAnswerMs = 2000;
 
 // The pixels themselves, not a copy: this runs on every highlight.
 const QImage& imageOf(const Bitmap* bitmap) {
@@ -56,6 +55,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
+        settled_.setSingleShot(true);
+        settled_.setInterval(kMoveAnswerMs);
+        QObject::connect(&settled_, &QTimer::timeout, this, [this] { placed_.reset(); });
     }
 
     WindowEvents* events = nullptr;
@@ -64,12 +66,13 @@ public:
     std::vector<QRect> paintLog;
 
     // Window managers keep windows (partly) on the screen and answer moves
-    // late, so the program's own idea of where the window is, the position
-    // it last gave it, is what it reads back, and pointer positions count
-    // from there.
+    // late, so while the program moves the window its own idea of where the
+    // window is, the position it last gave it, is what it reads back, and
+    // pointer positions count from there. Once the moves have settled, the
+    // window is where the desktop says.
     void placeAt(const QPoint& topLeft) {
         placed_ = topLeft;
-        placedAt_.start();
+        settled_.start();
         move(topLeft);
     }
 
@@ -142,10 +145,6 @@ protected:
             events->onKeyDown(code, shiftStateOf(e->modifiers(), QGuiApplication::mouseButtons()));
     }
 
-    void moveEvent(QMoveEvent* e) override {
-        if (placed_ && e->pos() != *placed_ && placedAt_.elapsed() > kMoveAnswerMs) placed_.reset();
-    }
-
     void closeEvent(QCloseEvent* e) override {
         deliverActivation();
         if (events) events->onClose();
@@ -163,7 +162,7 @@ private:
 
     bool activationPending_ = false;
     std::optional<QPoint> placed_;
-    QElapsedTimer placedAt_;
+    QTimer settled_;
     // Lives only for the duration of one paintNow, so a pointer is enough.
     struct Overlay {
         const QImage* skin;
@@ -178,7 +177,8 @@ private:
 
 QtMenuWindow::QtMenuWindow(const TextPanelFactory& makeTextPanel)
     : widget_(std::make_unique<MenuWidget>()), textPanel_(makeTextPanel(widget_.get())) {
-    widget_->setGeometry(198, 98, 573, 458);
+    widget_->setGeometry(form::kMainFormPosition.x, form::kMainFormPosition.y, form::kMainFormClientWidth,
+                         form::kMainFormClientHeight);
 }
 
 QtMenuWindow::~QtMenuWindow() = default;

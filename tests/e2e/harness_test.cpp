@@ -34,7 +34,7 @@ TEST(ChildProcess, KillsAHungProcessGroupAtTheDeadline) {
     // A killed process may take a moment to go on a busy machine; one that
     // was missed runs on for all its thirty seconds.
     bool gone = false;
-    for (int i = 0; i < 200 && !gone; ++i) {
+    while (!gone && std::chrono::steady_clock::now() - begin < 15s) {
         gone = !runProcess({"pgrep", {"-f", "^" + sleep + "$"}, {}, {}}).succeeded();
         if (!gone) std::this_thread::sleep_for(100ms);
     }

@@ -22,6 +22,7 @@ namespace mendrix {
 
 class TLoadMenu;
 class SkinPrefetch;
+struct SkinKey;
 
 class TMainForm : public WindowEvents, private PointerView {
 public:
@@ -81,7 +82,7 @@ public:
 private:
     void RunLoadingStages();
     void ReadMainSection(const class TIniFile& ini);
-    void LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target, const char* caption);
+    void LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const SkinKey& key, BitmapPtr& target);
     void SetUpTextPanel(const TIniFile& ini);
     void FinishLoading();
     void FailMissingFile(const std::string& caption, const std::string& fileName);

@@ -7,6 +7,7 @@
 #include "app/stage_trace.h"
 #include "config/button_reader.h"
 #include "config/colour_names.h"
+#include "config/config_keys.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
 #include "menu/info_text.h"
@@ -66,12 +67,13 @@ void TMainForm::RunLoadingStages() {
     HoverImage.reset();
     PressedImage.reset();
     NormalImage.reset();
+    const auto skinKeys = SkinKeys();
     ReportProgress("Loading background...", 20);
-    LoadSkin(ini, skins, "background", NormalImage, "Background file not Found");
+    LoadSkin(ini, skins, skinKeys[0], NormalImage);
     ReportProgress("Loading OVER background...", 30);
-    LoadSkin(ini, skins, "backover", HoverImage, "OVER Background file not Found");
+    LoadSkin(ini, skins, skinKeys[1], HoverImage);
     ReportProgress("Loading CLICKED background...", 45);
-    LoadSkin(ini, skins, "backclick", PressedImage, "Clicked Background file not Found");
+    LoadSkin(ini, skins, skinKeys[2], PressedImage);
 
     ReportProgress("Loading Buttons...", 65);
     ReadButtons(ini, Location.DiscDrive, ButtonTable, ButtonCount);
@@ -131,11 +133,10 @@ void TMainForm::ReadMainSection(const TIniFile& ini) {
     if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
 }
 
-void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const char* key, BitmapPtr& target,
-                         const char* caption) {
-    const std::string name = ini.ReadString("main", key, "");
+void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const SkinKey& key, BitmapPtr& target) {
+    const std::string name = ini.ReadString("main", key.name, "");
     if (!RegularFileExists(name)) {
-        FailMissingFile(caption, name);
+        FailMissingFile(key.missingCaption, name);
         return;
     }
     target = skins.Load(name, platform_.bitmaps);

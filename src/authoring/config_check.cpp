@@ -15,8 +15,10 @@
 #include "authoring/key_spelling.h"
 #include "config/button_reader.h"
 #include "config/colour_names.h"
+#include "config/config_keys.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
+#include "config/menu_settings.h"
 #include "config/text_encoding.h"
 #include "platform/error.h"
 #include "platform/executable_file.h"
@@ -65,8 +67,8 @@ public:
           report_(report) {}
 
     void run() {
-        sizeX_ = ini_.ReadInteger("main", "SizeX", 640);
-        sizeY_ = ini_.ReadInteger("main", "SizeY", 460);
+        sizeX_ = ini_.ReadInteger("main", "SizeX", TMenuSettings{}.SizeX);
+        sizeY_ = ini_.ReadInteger("main", "SizeY", TMenuSettings{}.SizeY);
         checkNames();
         checkMain();
         checkSkins();
@@ -193,8 +195,8 @@ private:
     // --- [main] -------------------------------------------------------------
 
     void checkMain() {
-        checkInteger("main", "SizeX", 640);
-        checkInteger("main", "SizeY", 460);
+        checkInteger("main", "SizeX", TMenuSettings{}.SizeX);
+        checkInteger("main", "SizeY", TMenuSettings{}.SizeY);
         for (const char* flag : {"HideBorder", "DisableSelText", "SimpleEsc", "HandCursor", "CustomShape"})
             checkInteger("main", flag, 0);
         checkInteger("main", "ScrollStart", 0);
@@ -230,35 +232,28 @@ private:
     }
 
     void checkSkins() {
-        struct Skin {
-            const char* key;
-            const char* caption;
-        };
-        const Skin skins[] = {{"background", "Background file not Found"},
-                              {"backover", "OVER Background file not Found"},
-                              {"backclick", "Clicked Background file not Found"}};
         std::optional<std::pair<std::string, BitmapPtr>> reference;
-        for (const Skin& skin : skins) {
-            const std::string name = ini_.ReadString("main", skin.key, "");
-            const int line = ini_.LineOf("main", skin.key);
-            const std::string ends = std::string(": the menu reports \"") + skin.caption + "\" and ends";
+        for (const SkinKey& skin : SkinKeys()) {
+            const std::string name = ini_.ReadString("main", skin.name, "");
+            const int line = ini_.LineOf("main", skin.name);
+            const std::string ends = std::string(": the menu reports \"") + skin.missingCaption + "\" and ends";
             if (name.empty()) {
-                report_.error(line, std::string(skin.key) + " is not set" + ends);
+                report_.error(line, std::string(skin.name) + " is not set" + ends);
                 continue;
             }
             const DiscFile f = LookUpDiscFile(name);
             if (f.kind != DiscFile::Kind::File) {
-                report_.error(line, std::string(skin.key) + " " + quoted(name) + " not found" + ends);
+                report_.error(line, std::string(skin.name) + " " + quoted(name) + " not found" + ends);
                 continue;
             }
             BitmapPtr picture;
             try {
                 picture = LoadSkinImage(name, bitmaps_);
             } catch (const std::exception& e) {
-                report_.error(line, std::string(skin.key) + " " + quoted(name) + " cannot be read: " + e.what() + kStops);
+                report_.error(line, std::string(skin.name) + " " + quoted(name) + " cannot be read: " + e.what() + kStops);
                 continue;
             }
-            const std::string what = std::string(skin.key) + " " + quoted(name);
+            const std::string what = std::string(skin.name) + " " + quoted(name);
             if (picture->width() < sizeX_ || picture->height() < sizeY_)
                 report_.warning(line, what + " is " + sizeText(picture->width(), picture->height()) +
                                           ", smaller than the window's SizeX x SizeY of " + sizeText(sizeX_, sizeY_));
@@ -557,8 +552,8 @@ private:
     BitmapLoader& bitmaps_;
     std::string shownFolder_;  // the folder part of the configuration's name as shown
     CheckReport& report_;
-    int32_t sizeX_ = 640;
-    int32_t sizeY_ = 460;
+    int32_t sizeX_ = TMenuSettings{}.SizeX;
+    int32_t sizeY_ = TMenuSettings{}.SizeY;
 };
 
 // The configuration file as the author named it: the command line's text,

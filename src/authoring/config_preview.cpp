@@ -8,6 +8,7 @@
 #include "config/button_reader.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
+#include "config/menu_settings.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "skin/picture_limits.h"
@@ -120,8 +121,8 @@ int PreviewConfiguration(const std::vector<std::string>& args, const std::string
         const CurrentDirectoryKeeper keeper;
         SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
         const BitmapPtr skin = loadNormalSkin(ini, bitmaps, err);
-        const int32_t width = ini.ReadInteger("main", "SizeX", 640);
-        const int32_t height = ini.ReadInteger("main", "SizeY", 460);
+        const int32_t width = ini.ReadInteger("main", "SizeX", TMenuSettings{}.SizeX);
+        const int32_t height = ini.ReadInteger("main", "SizeY", TMenuSettings{}.SizeY);
         if (!PictureSizeAllowed(width, height, 4)) {
             err << "mendrix: a window of " << width << "x" << height << " pixels cannot be previewed\n";
             return 1;

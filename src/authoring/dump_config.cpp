@@ -2,6 +2,7 @@
 #include "authoring/dump_config.h"
 
 #include "app/Unit1.h"
+#include "config/config_keys.h"
 #include "config/ini_reader.h"
 #include "platform/file_system.h"
 #include "platform/json.h"
@@ -70,7 +71,7 @@ J buttonJson(int index, const TActionButton& b) {
 J mainFilesJson(const TMainForm& f) {
     const TIniFile ini = TIniFile::FromFile(f.Location.ConfigPath);
     J files = J::Object();
-    for (const char* key : {"background", "backover", "backclick", "IconFile", "SoundOver", "SoundClick", "OnLoadSound"}) {
+    for (const char* key : MainFileKeys()) {
         const std::string written = ini.ReadString("main", key, "");
         const std::string path = written.empty() ? "" : ResolvePath(ExpandFullPath(written, f.Location.ConfigDir));
         files.add(key, J::Object({{"Written", written}, {"Resolved", RegularFileExists(path) ? J(path) : J(nullptr)}}));

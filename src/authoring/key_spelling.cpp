@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/config_keys.h"
 #include "config/text_encoding.h"
 
 namespace mendrix {
@@ -23,20 +24,18 @@ std::vector<std::string> pointKeys() {
     return keys;
 }
 
+std::vector<std::string> namesOf(std::span<const ConfigKey> keys) {
+    std::vector<std::string> names;
+    for (const ConfigKey& k : keys) names.push_back(k.name);
+    return names;
+}
+
 }  // namespace
 
 const std::vector<std::string>& KnownKeysOf(const std::string& section) {
-    static const std::vector<std::string> main = {
-        "Program",          "Company",         "SizeX",       "SizeY",          "HideBorder",
-        "DisableSelText",   "SimpleEsc",       "IconFile",    "SoundOver",      "SoundClick",
-        "HandCursor",       "DefUnAssExtProg", "DefUnAssExtParam", "DefNotFoundProg", "ScrollStart",
-        "ScrollStartSpeed", "ScrollEnd",       "ScrollEndSpeed",   "OnLoadSound",     "background",
-        "backover",         "backclick",       "CustomShape"};
-    static const std::vector<std::string> button = {
-        "Action",         "Left",         "top",       "Height",     "Width",    "Name",     "Params", "LoadInfo",
-        "ShellRunAction", "ShellRunParams", "ShellRunPath", "SoundOver", "SoundClick", "UnAssExt", "OnNotFound"};
-    static const std::vector<std::string> textInfo = {"Left",    "top",       "Height",     "Width",
-                                                      "BackGroundColor", "FontColor", "DefaultFile"};
+    static const std::vector<std::string> main = namesOf(MainKeys());
+    static const std::vector<std::string> button = namesOf(ButtonKeys());
+    static const std::vector<std::string> textInfo = namesOf(TextInfoKeys());
     static const std::vector<std::string> points = pointKeys();
     static const std::vector<std::string> none;
     const std::string lower = AsciiLower(section);

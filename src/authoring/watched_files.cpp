@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/action_button.h"
+#include "config/config_keys.h"
 #include "platform/file_system.h"
 #include "skin/window_shape.h"
 
@@ -19,12 +20,12 @@ std::vector<std::string> WatchedFiles(const TIniFile& ini, const TConfigLocation
     add(loc.ConfigPath);
     add(MaskFileFor(loc.ConfigPath));
     if (!options.NoSplash) add(options.SplashName);
-    for (const char* key : {"background", "backover", "backclick", "IconFile", "SoundOver", "SoundClick", "OnLoadSound"})
+    for (const char* key : MainFileKeys())
         add(ini.ReadString("main", key, ""));
     for (int i = 0; i < kButtonSlots; ++i) {
         const std::string section = "Button#" + std::to_string(i);
         if (ini.ReadString(section, "Action", "").empty()) continue;
-        for (const char* key : {"LoadInfo", "SoundOver", "SoundClick"}) add(ini.ReadString(section, key, ""));
+        for (const char* key : ButtonFileKeys()) add(ini.ReadString(section, key, ""));
     }
     add(ini.ReadString("TextInfo", "DefaultFile", ""));
     return files;

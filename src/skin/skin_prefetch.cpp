@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/config_keys.h"
 #include "config/ini_reader.h"
 #include "platform/file_system.h"
 #include "skin/jpeg_decoder.h"
@@ -10,8 +11,6 @@
 namespace mendrix {
 
 namespace {
-
-const char* const kSkinKeys[] = {"background", "backover", "backclick"};
 
 // A skin file is held in memory until it is decoded; a larger one is left
 // to its stage, which decodes it as it reads.
@@ -46,8 +45,8 @@ std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& conf
     if (configStamp) read.set_value({*configStamp, ini});
     const std::string folder = ExtractFileDir(configPath);
     std::vector<SkinPrefetch::Pending> wanted;
-    for (const char* key : kSkinKeys) {
-        const std::string name = ini.ReadString("main", key, "");
+    for (const SkinKey& skin : SkinKeys()) {
+        const std::string name = ini.ReadString("main", skin.name, "");
         if (!decodedAsJpeg(name)) continue;
         const std::string path = ResolvePath(ExpandFullPath(name, folder));
         if (!RegularFileExists(path)) continue;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form_definitions.h"
 #include "platform/dialogs.h"
 #include "platform/graphic_control.h"
 #include "platform/platform.h"
@@ -180,9 +181,13 @@ private:
     std::vector<std::unique_ptr<NullLabel>> labels_;
 };
 
+// Its menu window starts as the form definition says, its panel empty.
 class NullUi : public Ui {
 public:
-    std::unique_ptr<MenuWindow> createMenuWindow() override { return std::make_unique<NullMenuWindow>(); }
+    std::unique_ptr<MenuWindow> createMenuWindow() override {
+        return std::make_unique<NullMenuWindow>(form::kMainFormClientWidth, form::kMainFormClientHeight,
+                                                form::kMainFormPosition);
+    }
     std::unique_ptr<LoadingWindow> createLoadingWindow() override { return std::make_unique<NullLoadingWindow>(); }
     std::unique_ptr<DialogWindow> createDialog() override { return std::make_unique<NullDialogWindow>(); }
 };

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/form_definitions.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_input.h"
 #include "platform/qt/system_colours.h"
@@ -180,7 +181,8 @@ private:
 
 QtMenuWindow::QtMenuWindow(const TextPanelFactory& makeTextPanel)
     : widget_(std::make_unique<MenuWidget>()), textPanel_(makeTextPanel(widget_.get())) {
-    widget_->setGeometry(198, 98, 573, 458);
+    widget_->setGeometry(form::kMainFormPosition.x, form::kMainFormPosition.y, form::kMainFormClientWidth,
+                         form::kMainFormClientHeight);
 }
 
 QtMenuWindow::~QtMenuWindow() = default;

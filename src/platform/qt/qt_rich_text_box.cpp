@@ -130,7 +130,7 @@ QtRichTextBox::QtRichTextBox(QWidget* parent) {
     setTextColour(kSystemColourFlag | 8);  // clWindowText
     applyGeometry();
     edit->hide();
-    setPlainText("Text");
+    setPlainText(form::kTextContent);
 }
 
 QtRichTextBox::~QtRichTextBox() { delete edit_.data(); }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/form_definitions.h"
 #include "menu/rich_document.h"
 #include "platform/rich_text.h"
 
@@ -11,8 +12,8 @@ class QTextEdit;
 
 namespace mendrix::qt {
 
-// A child of `parent` with the designed state: geometry 22, 152, 285 x 219,
-// hidden, content "Text", 11-pixel "MS Sans Serif" (or the default sans
+// A child of `parent` with the designed state (app/form_definitions.h):
+// geometry 22, 152, 285 x 219, hidden, content "Text", 11-pixel "MS Sans Serif" (or the default sans
 // family). Holds the geometry it was given even where Qt cannot (a negative
 // size shows as empty).
 class QtRichTextBox : public RichTextBox {
@@ -49,10 +50,10 @@ private:
 
     QPointer<QTextEdit> edit_;
     std::function<void()> onEnter_;
-    int32_t left_ = 22;
-    int32_t top_ = 152;
-    int32_t width_ = 285;
-    int32_t height_ = 219;
+    int32_t left_ = form::kTextBounds.left;
+    int32_t top_ = form::kTextBounds.top;
+    int32_t width_ = form::kTextBounds.width();
+    int32_t height_ = form::kTextBounds.height();
 };
 
 }  // namespace mendrix::qt

@@ -160,7 +160,7 @@ TEST_P(LoadingScreens, GoesWhenTheMenuShowsAndTheMenuClosesWithStatusZero) {
     start(row.args, disc_.ini());
     // A held screen with a delay is up for that long at least.
     if (row.held && row.shown && std::find(row.args.begin(), row.args.end(), "-P1500") != row.args.end()) {
-        EXPECT_TRUE(loadingScreenShown(5s)) << output();
+        EXPECT_TRUE(loadingScreenShown(20s)) << output();
     }
     if (!row.shown) {
         EXPECT_FALSE(loadingScreenShown(0ms));

@@ -68,8 +68,8 @@ public:
     // Window managers keep windows (partly) on the screen and answer moves
     // late, so while the program moves the window its own idea of where the
     // window is, the position it last gave it, is what it reads back, and
-    // pointer positions count from there. Once the moves have settled, the
-    // window is where the desktop says.
+    // pointer positions count from there (a drag stays under the pointer).
+    // Once the moves have settled, the window is where the desktop says.
     void placeAt(const QPoint& topLeft) {
         placed_ = topLeft;
         settled_.start();
@@ -115,19 +115,19 @@ protected:
         deliverActivation();
         const auto button = mouseButtonOf(e->button());
         if (events && button)
-            events->onMouseDown(*button, shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->globalPosition()));
+            events->onMouseDown(*button, shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->position(), e->globalPosition()));
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
         deliverActivation();
-        if (events) events->onMouseMove(shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->globalPosition()));
+        if (events) events->onMouseMove(shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->position(), e->globalPosition()));
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
         deliverActivation();
         const auto button = mouseButtonOf(e->button());
         if (events && button)
-            events->onMouseUp(*button, shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->globalPosition()));
+            events->onMouseUp(*button, shiftStateOf(e->modifiers(), e->buttons()), clientPoint(e->position(), e->globalPosition()));
     }
 
     // A pointer can arrive on the window without a movement inside it.
@@ -135,7 +135,7 @@ protected:
         deliverActivation();
         if (events)
             events->onMouseMove(shiftStateOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons()),
-                                clientPoint(e->globalPosition()));
+                                clientPoint(e->position(), e->globalPosition()));
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -158,7 +158,11 @@ private:
         if (events) events->onActivate();
     }
 
-    Point clientPoint(const QPointF& global) const { return pointOf(global - QPointF(placedPosition())); }
+    // The X server's own window coordinates are the truth once the moves
+    // have settled; while they run they count from the position last given.
+    Point clientPoint(const QPointF& local, const QPointF& global) const {
+        return pointOf(placed_ ? global - QPointF(*placed_) : local);
+    }
 
     bool activationPending_ = false;
     std::optional<QPoint> placed_;

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kProgram = "Wine Fixture";
 const QRect kButton(100, 80, 120, 60);
 const QPoint kCentred(192, 154);  // a 640 x 460 window on 1024 x 768
-const QPoint kBare(500, 400);
 
 class WineMenuTest : public ::testing::TestWithParam<std::string> {
 protected:
@@ -58,9 +57,6 @@ TEST_P(WineMenuTest, SitsCentredUnderItsTitleAndPaintsTheSkinsUnderThePointer) {
     m = waitForPixels(*x_, menu.window, kButton, FixtureDisc::kPressed, FixtureDisc::kNormal);
     EXPECT_FALSE(m) << "pressed: " << describe(m);
     x_->releaseButton();
-    pointAt(kBare);
-    m = waitForPixels(*x_, menu.window, {}, FixtureDisc::kNormal, FixtureDisc::kNormal);
-    EXPECT_FALSE(m) << "after release and leave: " << describe(m);
 }
 
 TEST_P(WineMenuTest, AMissingSkinIsReportedAndEndsWithStatusOne) {

@@ -91,22 +91,37 @@ TEST_P(WineDriveTest, AConfigurationOnTheCdromDriveRunsFromTheCd) {
     EXPECT_NE(r.out.find("\"RunningFromCD\": true"), std::string::npos) << r.out;
 }
 
-TEST_P(WineDriveTest, OnlyTheRemovalOfItsOwnDriveClosesTheMenu) {
-    auto menu = startWineMenu(*x_, GetParam(), iniOnDrive(), folder_, kProgram);
-    ASSERT_TRUE(menu.window) << menu.windowsSeen;
-    const auto notice = wineHelper(GetParam(), "volume_notice.exe");
-
-    ASSERT_TRUE(runWine(*x_, notice, {"E"}, folder_).succeeded());
-    std::this_thread::sleep_for(2s);
-    EXPECT_TRUE(menu.process->running()) << "another volume's removal closed the menu";
-
-    ASSERT_TRUE(runWine(*x_, notice, {"D"}, folder_).succeeded());
-    ASSERT_TRUE(menu.process->waitForExit(20s)) << "the removal of the menu's own drive left it open";
-    EXPECT_EQ(menu.process->result().exitCode, 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Builds, WineDriveTest, ::testing::Values("win32", "win64"),
                          [](const auto& info) { return info.param; });
+
+// Both builds in one test, one after the other: a removal notice reaches
+// every window of the prefix, so two menus on D: at once would see each
+// other's notices.
+TEST(WineDriveRemoval, OnlyTheRemovalOfItsOwnDriveClosesTheMenu) {
+    const std::filesystem::path folder = wineCdrom() / "disc-removal";
+    for (const std::string build : {"win32", "win64"}) {
+        if (!missingWine(build).empty()) GTEST_SKIP() << "no Windows build under Wine: " << missingWine(build);
+        SCOPED_TRACE(build);
+        const auto x = wineSession();
+        FixtureDisc disc;
+        disc.writeMenu(std::string("Program=") + kProgram + "\n", "[Button#0]\nAction=CLOSE\n");
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(disc.dir(), folder, std::filesystem::copy_options::recursive);
+        auto menu = startWineMenu(*x, build, "D:\\disc-removal\\mendrix.ini", folder, kProgram);
+        ASSERT_TRUE(menu.window) << menu.windowsSeen;
+        const auto notice = wineHelper(build, "volume_notice.exe");
+
+        ASSERT_TRUE(runWine(*x, notice, {"E"}, folder).succeeded());
+        std::this_thread::sleep_for(2s);
+        EXPECT_TRUE(menu.process->running()) << "another volume's removal closed the menu";
+
+        ASSERT_TRUE(runWine(*x, notice, {"D"}, folder).succeeded());
+        ASSERT_TRUE(menu.process->waitForExit(20s)) << "the removal of the menu's own drive left it open";
+        EXPECT_EQ(menu.process->result().exitCode, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
 
 // What differs between the platforms: the configuration's own names, and
 // the line ends of a Windows console.

@@ -31,7 +31,14 @@ TEST(ChildProcess, KillsAHungProcessGroupAtTheDeadline) {
     const auto r = runProcess({"sh", {"-c", sleep + " & " + sleep}, {}, {}}, 300ms);
     EXPECT_TRUE(r.timedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 20s) << "it waited for the sleeps";
-    EXPECT_FALSE(runProcess({"pgrep", {"-f", "^" + sleep + "$"}, {}, {}}).succeeded());
+    // A killed process may take a moment to go on a busy machine; one that
+    // was missed runs on for all its thirty seconds.
+    bool gone = false;
+    while (!gone && std::chrono::steady_clock::now() - begin < 15s) {
+        gone = !runProcess({"pgrep", {"-f", "^" + sleep + "$"}, {}, {}}).succeeded();
+        if (!gone) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(gone) << "a sleep of the group survived";
 }
 
 TEST(ChildProcess, AProgramThatCannotStartThrows) {

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo disc install system-root test test-asan fuzz bench clean
+.PHONY: deps build demo disc install system-root test test-asan fuzz bench windows test-windows demo-windows clean
 
 deps:
 	@scripts/install-deps
@@ -39,7 +39,23 @@ system-root: deps
 
 test: deps $(BUILD)/CMakeCache.txt system-root
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE wine
+
+# build-win32/mendrix.exe (i686) and build-win64/mendrix.exe (x86_64),
+# cross-built with mingw-w64 and statically linked.
+windows: deps
+	JOBS=$(JOBS) scripts/build-windows mendrix
+
+# The ring-1 unit tests built for Windows and the end-to-end tests of
+# mendrix.exe, all under Wine on a prefix of their own.
+test-windows: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target mendrix test_wine
+	JOBS=$(JOBS) scripts/build-windows all
+	scripts/with-wine scripts/run-windows-tests $(BUILD) $(JOBS)
+
+# A screenshot of the demo disc's menu under Wine, saved as demo-windows.png.
+demo-windows: windows
+	scripts/with-wine scripts/shoot-demo-windows build-win32/mendrix.exe demo/mendrix.ini demo-windows.png
 
 test-asan: deps system-root
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DMENDRIX_SANITIZE=ON -DMENDRIX_WERROR=$(WERROR)
@@ -48,7 +64,7 @@ test-asan: deps system-root
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -LE wine
 
 fuzz: deps
 	scripts/run-fuzz $(or $(SECONDS_PER_TARGET),60)
@@ -61,4 +77,4 @@ bench: deps
 	build-bench/bench/mendrix-bench --rounds $(or $(ROUNDS),7) $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan build-fuzz build-bench
+	rm -rf $(BUILD) $(BUILD)-asan build-fuzz build-bench build-win32 build-win64 build-deps

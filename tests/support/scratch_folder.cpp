@@ -1,20 +1,14 @@
 #include "support/scratch_folder.h"
 
-#include <unistd.h>
+#include "support/temp_dir.h"
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
-#include <vector>
 
 namespace mendrix::test {
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mendrix-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = buffer.data();
+    path_ = mendrix::test::makeUniqueFolder("mendrix-test").string();
     startDirectory_ = std::filesystem::current_path().string();
 }
 

@@ -1,23 +1,31 @@
 #include "temp_dir.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace mendrix::test {
 
-TempDir::TempDir(const std::string& prefix) {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path_ = buffer.data();
+std::filesystem::path makeUniqueFolder(const std::string& prefix) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+        const std::filesystem::path folder = base / (prefix + "-" + suffix);
+        std::error_code ec;
+        if (std::filesystem::create_directory(folder, ec)) return folder;
+        if (ec) throw std::runtime_error("cannot make a folder in " + base.string() + ": " + ec.message());
+    }
+    throw std::runtime_error("no free folder name in " + base.string());
 }
+
+TempDir::TempDir(const std::string& prefix) : path_(makeUniqueFolder(prefix)) {}
 
 TempDir::~TempDir() { remove(); }
 

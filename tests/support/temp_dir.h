@@ -25,6 +25,10 @@ private:
     std::filesystem::path path_;
 };
 
+// A new, empty folder named prefix-<random> under the system's temporary
+// directory; throws std::runtime_error when none can be made.
+std::filesystem::path makeUniqueFolder(const std::string& prefix);
+
 // Writes text to a file, making its parent folders; throws on failure.
 void writeFile(const std::filesystem::path& file, const std::string& text);
 // The whole content of a file, or an empty text when it cannot be read.

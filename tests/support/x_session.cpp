@@ -97,7 +97,7 @@ XSession::XSession(Options options) : desktop_(options.desktop) {
         case Desktop::Bare: startServer(options); break;
         case Desktop::Openbox:
             startServer(options);
-            startOpenbox();
+            startOpenbox(options.openboxBindings);
             break;
         case Desktop::Mutter:
             startServer(options);
@@ -195,8 +195,15 @@ bool XSession::answers() const {
     return run({"xdpyinfo", {"-display", display_}, {}, {}}, 5s).succeeded();
 }
 
-void XSession::startOpenbox() {
-    windowManager_ = start({"openbox", {"--sm-disable"}, {}, home_.path()});
+void XSession::startOpenbox(bool bindings) {
+    std::vector<std::string> args{"--sm-disable"};
+    if (!bindings) {
+        const auto rc = home_ / "openbox-no-bindings.xml";
+        writeFile(rc, "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                      "<keyboard/><mouse/></openbox_config>\n");
+        args.insert(args.end(), {"--config-file", rc.string()});
+    }
+    windowManager_ = start({"openbox", args, {}, home_.path()});
     waitForWindowManager("openbox");
 }
 

@@ -46,6 +46,9 @@ class XSession {
 public:
     struct Options {
         Desktop desktop = Desktop::Bare;
+        // False: openbox without key and mouse bindings, so that keys such
+        // as Alt+Space reach the program rather than the window manager.
+        bool openboxBindings = true;
         int width = 1024;
         int height = 768;
     };
@@ -124,7 +127,7 @@ public:
 
 private:
     void startServer(const Options& options);
-    void startOpenbox();
+    void startOpenbox(bool bindings);
     void startMutter();
     void startWeston(const Options& options);
     void waitForWindowManager(const std::string& name);

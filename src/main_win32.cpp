@@ -1,0 +1,19 @@
+// Wires the Win32 windows and services into the program and starts it.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/win32/wide_string.h"
+#include "platform/win32/win32_console.h"
+#include "win32_backend.h"
+
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(mendrix::win32::Narrow(argv[i]));
+    // A GUI program: what the printing modes print goes to the console it
+    // was started from.
+    mendrix::win32::AttachParentConsole();
+    mendrix::Win32Backend backend;
+    return mendrix::ProgramMain(args, backend, std::cout, std::cerr);
+}

@@ -5,11 +5,8 @@
 #include <memory>
 
 #include "platform/error.h"
-#include "platform/file_system.h"
 #include "platform/win32/wide_string.h"
 #include "platform/win32/win32_bitmap.h"
-#include "skin/bmp_header.h"
-#include "skin/picture_limits.h"
 
 namespace mendrix::win32 {
 
@@ -17,14 +14,6 @@ namespace {
 
 const char* const kInvalidBitmap = "Bitmap image is not valid";
 const char* const kInvalidIcon = "Icon image is not valid";
-
-// The size the header claims decides before the reader allocates anything.
-bool bmpHeaderSizeAllowed(const std::string& path) {
-    const auto head = ReadFileBytes(path, 26);
-    if (!head) return false;
-    const auto size = BmpHeaderSize(*head);
-    return size && PictureSizeAllowed(size->first, size->second, 4);
-}
 
 // A copy of any GDI bitmap as a DIB section of this layer.
 BitmapPtr copied(HBITMAP source, int32_t width, int32_t height) {
@@ -62,7 +51,6 @@ BitmapPtr Win32BitmapLoader::fromPixels(PixelBuffer&& pixels) {
 }
 
 BitmapPtr Win32BitmapLoader::loadBmp(const std::string& path) {
-    if (!bmpHeaderSizeAllowed(path)) throw Error(kInvalidBitmap);
     HBITMAP loaded = static_cast<HBITMAP>(
         LoadImageW(nullptr, Widen(path).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!loaded) throw Error(kInvalidBitmap);

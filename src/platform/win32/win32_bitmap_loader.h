@@ -9,7 +9,8 @@ class Win32BitmapLoader : public BitmapLoader {
 public:
     BitmapPtr fromPixels(PixelBuffer&& pixels) override;
     // Read by the system's own bitmap reader (LoadImage), so every variant
-    // Windows reads is accepted, RLE included.
+    // Windows reads is accepted, RLE included. The caller has checked the
+    // size the header claims.
     BitmapPtr loadBmp(const std::string& path) override;
     // The icon's first picture at its own size, over the button face.
     BitmapPtr loadIcon(const std::string& path) override;

@@ -79,7 +79,7 @@ TEST_P(WineMenuTest, AMissingSkinIsReportedAndEndsWithStatusOne) {
 INSTANTIATE_TEST_SUITE_P(Builds, WineMenuTest, ::testing::Values("win32", "win64"),
                          [](const auto& info) { return info.param; });
 
-// The rest once, on the specification's 32-bit build.
+// The rest once, on the 32-bit build that discs carry.
 class WineMenu32Test : public WineMenuTest {};
 
 TEST_P(WineMenu32Test, AMaskShapesTheWindowToItsRectangle) {

@@ -52,7 +52,11 @@ WinePrefix::WinePrefix(const fs::path& from) : path_(makeUniqueFolder("mendrix-w
     try {
         for (const char* file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"})
             fs::copy_file(from / file, path_ / file);
-        fs::copy(from / "dosdevices", path_ / "dosdevices", fs::copy_options::copy_symlinks);
+        // The drive letters are links: C: to drive_c, D: to the CD-ROM's folder.
+        fs::create_directory(path_ / "dosdevices");
+        for (const auto& drive : fs::directory_iterator(from / "dosdevices")) {
+            if (drive.is_symlink()) fs::copy_symlink(drive.path(), path_ / "dosdevices" / drive.path().filename());
+        }
         fs::create_directory_symlink(from / "drive_c", path_ / "drive_c");
     } catch (...) {
         fs::remove_all(path_);

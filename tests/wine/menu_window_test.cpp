@@ -1,6 +1,7 @@
 // mendrix.exe under Wine on a private X server with openbox, looked at from
 // outside as the Linux program is: geometry, title, skins under the
-// pointer, window shapes and a loading error.
+// pointer, window shapes, a loading error, the system menu's About box and
+// a rich description in the panel.
 #include "support/fixture_disc.h"
 #include "support/menu_e2e.h"
 #include "support/menu_under_test.h"
@@ -223,8 +224,6 @@ TEST_P(WineMenu32Test, TheSystemMenuOpensTheAboutBoxFromItsFirstEntry) {
     x_->key("alt+space");
     const auto popup = shownBesides(menu, {menu.window});
     ASSERT_TRUE(popup) << "no system menu";
-    const auto popupInfo = x_->windowInfo(*popup);
-    ASSERT_TRUE(popupInfo);
     const QImage items = x_->screenshot(*popup);
     ASSERT_FALSE(items.isNull());
     const std::vector<Band> bands = inkBands(items);

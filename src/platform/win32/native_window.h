@@ -20,6 +20,12 @@ struct WindowPlacement {
     int height = 0;
 };
 
+// Puts what was just drawn on a window's device context on the screen.
+// Windows shows it at once; Wine only once the thread next looks at its
+// message queue, which asking for the queue's state does without handling
+// any message.
+void ShowDrawnNow();
+
 class NativeWindow {
 public:
     NativeWindow() = default;

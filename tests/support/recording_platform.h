@@ -36,7 +36,7 @@ using StandInApplication = null::NullApplication;
 
 class RecordingTextBox : public StandInTextBox {
 public:
-    explicit RecordingTextBox(Log& log) : StandInTextBox(22, 152, "Text"), log_(log) {}
+    RecordingTextBox(Log& log, const TextPanelDefinition& design) : StandInTextBox(design), log_(log) {}
     void setText(std::string_view bytes, TextKind kind) override {
         StandInTextBox::setText(bytes, kind);
         log_.push_back(kind == TextKind::Rtf ? "text rich" : "text " + std::string(bytes));
@@ -48,7 +48,8 @@ private:
 
 class RecordingWindow : public StandInWindow {
 public:
-    explicit RecordingWindow(Log& log) : StandInWindow(573, 458, {198, 98}), log_(log), text_(log) {}
+    RecordingWindow(Log& log, const FormDefinition& design)
+        : StandInWindow(design), log_(log), text_(log, design.textPanel) {}
     void move(Point p) override {
         StandInWindow::move(p);
         log_.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
@@ -95,8 +96,8 @@ private:
 class RecordingUi : public Ui {
 public:
     explicit RecordingUi(Log& log) : log_(log) {}
-    std::unique_ptr<MenuWindow> createMenuWindow() override {
-        auto w = std::make_unique<RecordingWindow>(log_);
+    std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition& form) override {
+        auto w = std::make_unique<RecordingWindow>(log_, form);
         window = w.get();
         return w;
     }

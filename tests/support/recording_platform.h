@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/null/null_application.h"
+#include "platform/null/null_services.h"
 #include "platform/null/null_windows.h"
 #include "platform/platform.h"
 
@@ -28,8 +29,8 @@ private:
 std::string str(const Rect& r);
 
 // The null platform's panel, window and application: they keep what is set
-// on them and show nothing. Tests derive from them to note the calls they
-// look at.
+// on them and show nothing. Tests derive from them (and from the null
+// drives) to note the calls they look at.
 using StandInTextBox = null::NullTextBox;
 using StandInWindow = null::NullMenuWindow;
 using StandInApplication = null::NullApplication;
@@ -124,13 +125,11 @@ private:
 };
 
 // Stands for the disc tray, which cannot run here.
-class RecordingDrives : public Drives {
+class RecordingDrives : public null::NullDrives {
 public:
     explicit RecordingDrives(Log& log) : log_(log) {}
-    VolumeInfo volumeOf(const std::string&) override { return volume; }
     void eject(const std::string& m) override { log_.push_back("eject " + m); }
     void watchRemoval(const std::string&, std::function<void()> f) override { onGone = std::move(f); }
-    VolumeInfo volume{"/", false};
     std::function<void()> onGone;
 
 private:

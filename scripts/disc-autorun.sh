@@ -1,6 +1,6 @@
 #!/bin/sh
-# Starts the menu of this medium. The program and its libraries run from a
-# copy outside the medium, so that nothing keeps the medium busy and it can be
+# Starts the menu of this medium. The program and its libraries, packed in
+# mendrix-linux.tar.gz, run from a copy unpacked outside the medium, so that nothing keeps the medium busy and it can be
 # ejected while the menu runs; the menu still reads the medium's own
 # mendrix.ini. The installed mendrix stands in when the medium's program
 # cannot start on this computer.
@@ -26,9 +26,7 @@ for base in "$XDG_RUNTIME_DIR" "$TMPDIR" /tmp; do
   [ -n "$base" ] && [ -d "$base" ] && [ -w "$base" ] || continue
   copy=$(mktemp -d "$base/mendrix.XXXXXX" 2>/dev/null) || continue
   status=126
-  # The copy keeps the medium's read-only modes; its owner may remove it.
-  if cp -R "$medium/mendrix" "$medium/qt.conf" "$medium/mendrix-libs" "$copy/" 2>/dev/null &&
-     chmod -R u+w "$copy"; then
+  if tar -xzf "$medium/mendrix-linux.tar.gz" -C "$copy" 2>/dev/null; then
     "$copy/mendrix" --version >/dev/null 2>&1
     status=$?
     if [ $status -eq 0 ]; then

@@ -23,6 +23,8 @@ namespace mendrix {
 class TLoadMenu;
 class SkinPrefetch;
 struct SkinKey;
+struct TMainSection;
+struct TTextInfoRead;
 
 class TMainForm : public WindowEvents, private PointerView {
 public:
@@ -81,9 +83,9 @@ public:
 
 private:
     void RunLoadingStages();
-    void ReadMainSection(const class TIniFile& ini);
-    void LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const SkinKey& key, BitmapPtr& target);
-    void SetUpTextPanel(const TIniFile& ini);
+    void ApplyMainSection(const TMainSection& main);
+    void LoadSkin(SkinPrefetch& skins, const SkinKey& key, const std::string& name, BitmapPtr& target);
+    void SetUpTextPanel(const TTextInfoRead& read);
     void FinishLoading();
     void FailMissingFile(const std::string& caption, const std::string& fileName);
     void ReportProgress(const std::string& text, int percent);

@@ -7,10 +7,11 @@
 #include "app/splash.h"
 #include "app/stage_trace.h"
 #include "config/button_reader.h"
-#include "config/colour_names.h"
 #include "config/config_keys.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
+#include "config/main_reader.h"
+#include "config/text_info_reader.h"
 #include "menu/info_text.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -62,7 +63,8 @@ void TMainForm::RunLoadingStages() {
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
     const TIniFile ini = skins.Configuration(Location.ConfigPath);
-    ReadMainSection(ini);
+    const TMainSection main = ReadMain(ini);
+    ApplyMainSection(main);
 
     ReportProgress("Creating bitmaps...", 15);
     HoverImage.reset();
@@ -70,23 +72,23 @@ void TMainForm::RunLoadingStages() {
     NormalImage.reset();
     const auto skinKeys = SkinKeys();
     ReportProgress("Loading background...", 20);
-    LoadSkin(ini, skins, skinKeys[0], NormalImage);
+    LoadSkin(skins, skinKeys[0], main.Skins[0], NormalImage);
     ReportProgress("Loading OVER background...", 30);
-    LoadSkin(ini, skins, skinKeys[1], HoverImage);
+    LoadSkin(skins, skinKeys[1], main.Skins[1], HoverImage);
     ReportProgress("Loading CLICKED background...", 45);
-    LoadSkin(ini, skins, skinKeys[2], PressedImage);
+    LoadSkin(skins, skinKeys[2], main.Skins[2], PressedImage);
 
     ReportProgress("Loading Buttons...", 65);
     ReadButtons(ini, Location.DiscDrive, ButtonTable, ButtonCount);
 
     ReportProgress("Loading text info...", 80);
-    SetUpTextPanel(ini);
+    SetUpTextPanel(ReadTextInfo(ini));
 
     ReportProgress("Loading mask file...", 90);
     MaskFile = MaskFileFor(Location.ConfigPath);
     if (RegularFileExists(MaskFile)) LoadMaskRegion(MaskFile, *window_);
 
-    CustomShape = ini.ReadBool("MAIN", "CustomShape", false);
+    CustomShape = main.CustomShape;
     if (CustomShape) {
         ReportProgress("Loading Custom Shape...", 90);
         ReadCustomPoints(ini, ShapePoints);
@@ -97,45 +99,31 @@ void TMainForm::RunLoadingStages() {
     FinishLoading();
 }
 
-void TMainForm::ReadMainSection(const TIniFile& ini) {
-    TMenuSettings& s = MenuSettings;
-    s.Program = ini.ReadString("main", "Program", s.Program);
-    s.Company = ini.ReadString("main", "Company", s.Company);
-    s.SizeX = ini.ReadInteger("main", "SizeX", s.SizeX);
-    s.SizeY = ini.ReadInteger("main", "SizeY", s.SizeY);
-    s.HideBorder = ini.ReadBool("main", "HideBorder", s.HideBorder);
-    s.DisableSelText = ini.ReadBool("main", "DisableSelText", s.DisableSelText);
-
-    window_->setClientSize(s.SizeX, s.SizeY);
+// The settings take effect as loading reaches them: the window is sized
+// before the icon is set, and an icon that fails ends loading with the keys
+// after IconFile still at their defaults.
+void TMainForm::ApplyMainSection(const TMainSection& main) {
+    MenuSettings = main.SettingsThrough(MainKey::DisableSelText);
+    window_->setClientSize(MenuSettings.SizeX, MenuSettings.SizeY);
     const Application& app = platform_.app;
     window_->move(Point{app.screenWidth() / 2 - window_->outerWidth() / 2,
                         app.screenHeight() / 2 - window_->outerHeight() / 2});
 
-    s.SimpleEsc = ini.ReadBool("main", "SimpleEsc", s.SimpleEsc);
-    const std::string icon = ini.ReadString("main", "IconFile", "");
-    if (RegularFileExists(icon)) {
+    MenuSettings = main.SettingsThrough(MainKey::IconFile);
+    if (RegularFileExists(main.IconFile)) {
         const auto turn = HoldDiscStream();
-        platform_.app.setIcon(ResolvePath(icon));
+        platform_.app.setIcon(ResolvePath(main.IconFile));
     }
 
-    auto existingOrEmpty = [](std::string name) { return RegularFileExists(name) ? name : std::string(); };
-    s.SoundOver = existingOrEmpty(ini.ReadString("main", "SoundOver", ""));
-    s.SoundClick = existingOrEmpty(ini.ReadString("main", "SoundClick", ""));
-    s.HandCursor = ini.ReadBool("main", "HandCursor", s.HandCursor);
-    s.DefUnAssExtProg = ini.ReadString("main", "DefUnAssExtProg", "");
-    s.DefUnAssExtParam = ini.ReadString("main", "DefUnAssExtParam", "");
-    s.DefNotFoundProg = ini.ReadString("main", "DefNotFoundProg", "");
-    s.ScrollStart = ini.ReadInteger("main", "ScrollStart", s.ScrollStart);
-    s.ScrollStartSpeed = ini.ReadInteger("main", "ScrollStartSpeed", s.ScrollStartSpeed);
-    s.ScrollEnd = ini.ReadInteger("main", "ScrollEnd", s.ScrollEnd);
-    s.ScrollEndSpeed = ini.ReadInteger("main", "ScrollEndSpeed", s.ScrollEndSpeed);
+    auto existingOrEmpty = [](const std::string& name) { return RegularFileExists(name) ? name : std::string(); };
+    MenuSettings = main.Settings;
+    MenuSettings.SoundOver = existingOrEmpty(main.SoundOver);
+    MenuSettings.SoundClick = existingOrEmpty(main.SoundClick);
 
-    const std::string startSound = ini.ReadString("main", "OnLoadSound", "");
-    if (SoundsEnabled && RegularFileExists(startSound)) platform_.sound.play(startSound);
+    if (SoundsEnabled && RegularFileExists(main.OnLoadSound)) platform_.sound.play(main.OnLoadSound);
 }
 
-void TMainForm::LoadSkin(const TIniFile& ini, SkinPrefetch& skins, const SkinKey& key, BitmapPtr& target) {
-    const std::string name = ini.ReadString("main", key.name, "");
+void TMainForm::LoadSkin(SkinPrefetch& skins, const SkinKey& key, const std::string& name, BitmapPtr& target) {
     if (!RegularFileExists(name)) {
         FailMissingFile(key.missingCaption, name);
         return;
@@ -155,23 +143,21 @@ void TMainForm::FailMissingFile(const std::string& caption, const std::string& f
     terminationRequested_ = true;
 }
 
-void TMainForm::SetUpTextPanel(const TIniFile& ini) {
+// The panel takes the settings in the order they are read, up to a colour
+// that fails, whose error then ends loading.
+void TMainForm::SetUpTextPanel(const TTextInfoRead& read) {
+    TextInfo = read.Settings;
     RichTextBox& panel = window_->textPanel();
-    TextInfo.Left = ini.ReadInteger("TextInfo", "Left", -1);
     panel.setLeft(TextInfo.Left);
-    TextInfo.Top = ini.ReadInteger("TextInfo", "top", -1);
     panel.setTop(TextInfo.Top);
-    TextInfo.Height = ini.ReadInteger("TextInfo", "Height", -1);
     panel.setHeight(TextInfo.Height);
-    TextInfo.Width = ini.ReadInteger("TextInfo", "Width", -1);
     panel.setWidth(TextInfo.Width);
-    TextInfo.BackGroundColor = ParseColorText(ini.ReadString("TextInfo", "BackGroundColor", "clWindow"));
+    read.RaiseAt(TextInfoKey::BackGroundColor);
     panel.setBackground(TextInfo.BackGroundColor);
-    TextInfo.FontColor = ParseColorText(ini.ReadString("TextInfo", "FontColor", "clWindowText"));
+    read.RaiseAt(TextInfoKey::FontColor);
     panel.setTextColour(TextInfo.FontColor);
-    if (panel.left() >= 0 && panel.top() >= 0) panel.setVisible(true);
-    if (!panel.visible()) return;
-    TextInfo.DefaultFile = ini.ReadString("TextInfo", "DefaultFile", "");
+    if (!TextInfo.Visible()) return;
+    panel.setVisible(true);
     if (RegularFileExists(TextInfo.DefaultFile)) LoadTextFile(panel, TextInfo.DefaultFile);
 }
 

@@ -18,7 +18,10 @@
 #include "config/config_keys.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
-#include "config/menu_settings.h"
+#include "config/key_reads.h"
+#include "config/main_reader.h"
+#include "config/text_info_reader.h"
+#include "config/value_conversion.h"
 #include "config/text_encoding.h"
 #include "platform/error.h"
 #include "platform/executable_file.h"
@@ -59,6 +62,7 @@ public:
     DiscCheck(const std::string& iniBytes, const TCommandLineOptions& options, const TConfigLocation& loc,
               BitmapLoader& bitmaps, std::string shownFolder, CheckReport& report)
         : ini_(TIniFile::FromBuffer(iniBytes)),
+          main_(ReadMain(ini_)),
           outline_(OutlineIni(iniBytes)),
           options_(options),
           loc_(loc),
@@ -67,8 +71,6 @@ public:
           report_(report) {}
 
     void run() {
-        sizeX_ = ini_.ReadInteger("main", "SizeX", TMenuSettings{}.SizeX);
-        sizeY_ = ini_.ReadInteger("main", "SizeY", TMenuSettings{}.SizeY);
         checkNames();
         checkMain();
         checkSkins();
@@ -79,6 +81,13 @@ public:
 
 private:
     // --- numbers and files --------------------------------------------------
+
+    // Every integer and flag of a section kind, with the default the table gives.
+    void checkNumbers(std::span<const ConfigKey> keys) {
+        for (const ConfigKey& key : keys)
+            if (key.type == KeyType::Integer || key.type == KeyType::Flag)
+                checkInteger(key.section, key.name, StrToInt(key.defaultValue));
+    }
 
     void checkInteger(const std::string& section, const std::string& key, int32_t def,
                       const std::string& consequence = {}) {
@@ -119,8 +128,7 @@ private:
         return ProgramOnSearchPath(target);
     }
 
-    void checkFallbackProgram(const char* key, const std::string& consequence) {
-        const std::string target = ini_.ReadString("main", key, "");
+    void checkFallbackProgram(const char* key, const std::string& target, const std::string& consequence) {
         if (!opensSomething(target))
             report_.warning(ini_.LineOf("main", key), std::string(key) + " " + quoted(target) +
                                                          " is neither on the disc nor on PATH: " + consequence);
@@ -195,16 +203,9 @@ private:
     // --- [main] -------------------------------------------------------------
 
     void checkMain() {
-        checkInteger("main", "SizeX", TMenuSettings{}.SizeX);
-        checkInteger("main", "SizeY", TMenuSettings{}.SizeY);
-        for (const char* flag : {"HideBorder", "DisableSelText", "SimpleEsc", "HandCursor", "CustomShape"})
-            checkInteger("main", flag, 0);
-        checkInteger("main", "ScrollStart", 0);
-        checkInteger("main", "ScrollStartSpeed", 1);
-        checkInteger("main", "ScrollEnd", 0);
-        checkInteger("main", "ScrollEndSpeed", 1);
+        checkNumbers(MainKeys());
 
-        const std::string icon = ini_.ReadString("main", "IconFile", "");
+        const std::string& icon = main_.IconFile;
         checkOptionalFile("main", "IconFile", icon, "the program keeps its own icon");
         if (RegularFileExists(icon)) {
             try {
@@ -214,11 +215,13 @@ private:
                               "IconFile " + quoted(icon) + " is not a valid icon: " + e.what() + kStops);
             }
         }
-        checkOptionalFile("main", "SoundOver", ini_.ReadString("main", "SoundOver", ""), "no hover sound plays");
-        checkOptionalFile("main", "SoundClick", ini_.ReadString("main", "SoundClick", ""), "no click sound plays");
-        checkOptionalFile("main", "OnLoadSound", ini_.ReadString("main", "OnLoadSound", ""), "no start sound plays");
-        checkFallbackProgram("DefNotFoundProg", "a RUN button whose file is missing opens nothing");
-        checkFallbackProgram("DefUnAssExtProg", "a RUN button whose file type has no application starts nothing");
+        checkOptionalFile("main", "SoundOver", main_.SoundOver, "no hover sound plays");
+        checkOptionalFile("main", "SoundClick", main_.SoundClick, "no click sound plays");
+        checkOptionalFile("main", "OnLoadSound", main_.OnLoadSound, "no start sound plays");
+        checkFallbackProgram("DefNotFoundProg", main_.Settings.DefNotFoundProg,
+                             "a RUN button whose file is missing opens nothing");
+        checkFallbackProgram("DefUnAssExtProg", main_.Settings.DefUnAssExtProg,
+                             "a RUN button whose file type has no application starts nothing");
 
         // Without a splash picture the loading screen simply shows the bar;
         // only a picture the author named with -S is worth a warning.
@@ -233,8 +236,9 @@ private:
 
     void checkSkins() {
         std::optional<std::pair<std::string, BitmapPtr>> reference;
-        for (const SkinKey& skin : SkinKeys()) {
-            const std::string name = ini_.ReadString("main", skin.name, "");
+        for (size_t i = 0; i < SkinKeys().size(); ++i) {
+            const SkinKey& skin = SkinKeys()[i];
+            const std::string& name = main_.Skins[i];
             const int line = ini_.LineOf("main", skin.name);
             const std::string ends = std::string(": the menu reports \"") + skin.missingCaption + "\" and ends";
             if (name.empty()) {
@@ -412,7 +416,7 @@ private:
     // words; empty when nothing is set.
     std::string notFoundFallback(const TActionButton& b) const {
         if (!b.OnNotFound.empty()) return "OnNotFound " + quoted(b.OnNotFound);
-        const std::string set = ini_.ReadString("main", "DefNotFoundProg", "");
+        const std::string& set = main_.Settings.DefNotFoundProg;
         return set.empty() ? std::string() : "DefNotFoundProg " + quoted(set);
     }
 
@@ -488,11 +492,10 @@ private:
     // --- [TextInfo] ---------------------------------------------------------
 
     void checkTextInfo() {
-        checkInteger("TextInfo", "Left", -1);
-        checkInteger("TextInfo", "top", -1);
-        checkInteger("TextInfo", "Height", -1);
-        checkInteger("TextInfo", "Width", -1);
-        for (const char* key : {"BackGroundColor", "FontColor"}) {
+        checkNumbers(TextInfoKeys());
+        for (const ConfigKey& colour : TextInfoKeys()) {
+            if (colour.type != KeyType::Colour) continue;
+            const std::string key = colour.name;
             if (!ini_.HasKey("TextInfo", key)) continue;
             const std::string text = ini_.ReadString("TextInfo", key, "");
             try {
@@ -502,12 +505,13 @@ private:
                 const std::string hint = near ? ": did you mean " + *near + "?"
                                               : " (a colour name such as clWhite, or a number such as $00FF8000)";
                 report_.error(ini_.LineOf("TextInfo", key),
-                              "\"" + std::string(key) + "=" + text + "\": " + e.what() + hint + kStops);
+                              "\"" + key + "=" + text + "\": " + e.what() + hint + kStops);
             }
         }
-        const bool visible = ini_.ReadInteger("TextInfo", "Left", -1) >= 0 && ini_.ReadInteger("TextInfo", "top", -1) >= 0;
-        if (visible)
-            checkOptionalFile("TextInfo", "DefaultFile", ini_.ReadString("TextInfo", "DefaultFile", ""),
+        // A colour that fails is reported above; the file is checked as the
+        // menu reads it once the colour is mended.
+        if (ReadTextInfo(ini_).Settings.Visible())
+            checkOptionalFile("TextInfo", "DefaultFile", ReadText(ini_, KeyOf(TextInfoKey::DefaultFile)),
                               "the text panel starts empty");
     }
 
@@ -525,7 +529,7 @@ private:
                 report_.warningIn(shown, "not a region data block: the window stays rectangular");
         }
 
-        if (!ini_.ReadBool("MAIN", "CustomShape", false)) return;
+        if (!main_.CustomShape) return;
         TShapePoints points;
         ReadCustomPoints(ini_, points);
         for (int n = 0; n < points.Count; ++n) {
@@ -546,14 +550,15 @@ private:
     }
 
     TIniFile ini_;
+    const TMainSection main_;
     std::vector<IniOutlineSection> outline_;
     const TCommandLineOptions& options_;
     const TConfigLocation& loc_;
     BitmapLoader& bitmaps_;
     std::string shownFolder_;  // the folder part of the configuration's name as shown
     CheckReport& report_;
-    int32_t sizeX_ = TMenuSettings{}.SizeX;
-    int32_t sizeY_ = TMenuSettings{}.SizeY;
+    const int32_t& sizeX_ = main_.Settings.SizeX;
+    const int32_t& sizeY_ = main_.Settings.SizeY;
 };
 
 // The configuration file as the author named it: the command line's text,

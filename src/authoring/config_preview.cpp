@@ -8,7 +8,8 @@
 #include "config/button_reader.h"
 #include "config/custom_points.h"
 #include "config/ini_reader.h"
-#include "config/menu_settings.h"
+#include "config/main_reader.h"
+#include "config/text_info_reader.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "skin/picture_limits.h"
@@ -37,8 +38,7 @@ std::string takeOutputName(const std::vector<std::string>& args, std::vector<std
     return output;
 }
 
-BitmapPtr loadNormalSkin(const TIniFile& ini, BitmapLoader& bitmaps, std::ostream& err) {
-    const std::string name = ini.ReadString("main", "background", "");
+BitmapPtr loadNormalSkin(const std::string& name, BitmapLoader& bitmaps, std::ostream& err) {
     if (!RegularFileExists(name)) {
         err << "mendrix: background '" << name << "' not found: the preview shows grey instead\n";
         return nullptr;
@@ -52,8 +52,8 @@ BitmapPtr loadNormalSkin(const TIniFile& ini, BitmapLoader& bitmaps, std::ostrea
 }
 
 // The shape the window ends with: the polygon replaces the mask.
-void drawShape(const TIniFile& ini, const std::string& configPath, PreviewPainter& painter) {
-    if (ini.ReadBool("MAIN", "CustomShape", false)) {
+void drawShape(const TIniFile& ini, bool customShape, const std::string& configPath, PreviewPainter& painter) {
+    if (customShape) {
         TShapePoints points;
         ReadCustomPoints(ini, points);
         const int vertices = points.Count == 0 ? 0 : points.Count - 1;
@@ -67,13 +67,10 @@ void drawShape(const TIniFile& ini, const std::string& configPath, PreviewPainte
     if (const auto rects = ParseRegionData(*bytes)) painter.regionOutline(*rects, kPreviewShapeColour);
 }
 
-void drawTextPanel(const TIniFile& ini, PreviewPainter& painter) {
-    const int32_t left = ini.ReadInteger("TextInfo", "Left", -1);
-    const int32_t top = ini.ReadInteger("TextInfo", "top", -1);
-    if (left < 0 || top < 0) return;
-    const int32_t width = ini.ReadInteger("TextInfo", "Width", -1);
-    const int32_t height = ini.ReadInteger("TextInfo", "Height", -1);
-    painter.dashedRectangle(Rect{left, top, left + width, top + height}, kPreviewPanelColour);
+void drawTextPanel(const TTextInfoSettings& panel, PreviewPainter& painter) {
+    if (!panel.Visible()) return;
+    painter.dashedRectangle(Rect{panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height},
+                            kPreviewPanelColour);
 }
 
 void drawButtons(const TIniFile& ini, const std::string& discRoot, PreviewPainter& painter) {
@@ -116,20 +113,21 @@ int PreviewConfiguration(const std::vector<std::string>& args, const std::string
     LocateConfiguration(options, executableDir, loc);
     if (!RegularFileExists(loc.ConfigPath)) err << "mendrix: " << loc.ConfigPath << " not found\n";
     const TIniFile ini = TIniFile::FromFile(loc.ConfigPath);
+    const TMainSection main = ReadMain(ini);
 
     {
         const CurrentDirectoryKeeper keeper;
         SetCurrentDirectory(ExtractFileDir(loc.ConfigPath));
-        const BitmapPtr skin = loadNormalSkin(ini, bitmaps, err);
-        const int32_t width = ini.ReadInteger("main", "SizeX", TMenuSettings{}.SizeX);
-        const int32_t height = ini.ReadInteger("main", "SizeY", TMenuSettings{}.SizeY);
+        const BitmapPtr skin = loadNormalSkin(main.Skins[0], bitmaps, err);
+        const int32_t width = main.Settings.SizeX;
+        const int32_t height = main.Settings.SizeY;
         if (!PictureSizeAllowed(width, height, 4)) {
             err << "mendrix: a window of " << width << "x" << height << " pixels cannot be previewed\n";
             return 1;
         }
         painter.begin(skin.get(), width, height);
-        drawShape(ini, loc.ConfigPath, painter);
-        drawTextPanel(ini, painter);
+        drawShape(ini, main.CustomShape, loc.ConfigPath, painter);
+        drawTextPanel(ReadTextInfo(ini).Settings, painter);
         drawButtons(ini, ExtractFileDir(loc.ConfigPath), painter);
     }
     if (!painter.savePng(output)) {

@@ -29,9 +29,42 @@ std::span<const ConfigKey> MainKeys();
 std::span<const ConfigKey> ButtonKeys();
 std::span<const ConfigKey> TextInfoKeys();
 
+// The keys of [main] and [TextInfo] as the readers name them, in the order
+// of MainKeys() and TextInfoKeys(): a later key compares greater.
+enum class MainKey {
+    Program,
+    Company,
+    SizeX,
+    SizeY,
+    HideBorder,
+    DisableSelText,
+    SimpleEsc,
+    IconFile,
+    SoundOver,
+    SoundClick,
+    HandCursor,
+    DefUnAssExtProg,
+    DefUnAssExtParam,
+    DefNotFoundProg,
+    ScrollStart,
+    ScrollStartSpeed,
+    ScrollEnd,
+    ScrollEndSpeed,
+    OnLoadSound,
+    Background,
+    Backover,
+    Backclick,
+    CustomShape,
+};
+enum class TextInfoKey { Left, Top, Height, Width, BackGroundColor, FontColor, DefaultFile };
+
+const ConfigKey& KeyOf(MainKey key);
+const ConfigKey& KeyOf(TextInfoKey key);
+
 // The three skin pictures of [main] with the caption of the box that
 // reports one missing, in loading order: normal, over, clicked.
 struct SkinKey {
+    MainKey key;
     const char* name;
     const char* missingCaption;
 };

@@ -12,16 +12,12 @@ constexpr char kCtrlZ = '\x1A';
 
 }  // namespace
 
-std::string ReadLoadInfo(const std::string& name) {
-    if (!RegularFileExists(name)) return {};
-    std::string text;
-    {
-        std::string bytes = ReadFileBytes(name, kMaxTextFileBytes).value_or(std::string());
-        // Ctrl-Z ends the text before it is decoded, so bytes after it cannot
-        // change how the text before it is read.
-        if (const size_t z = bytes.find(kCtrlZ); z != std::string::npos) bytes.resize(z);
-        text = DecodeDiscText(bytes);
-    }
+std::string InfoTextOf(std::string bytes) {
+    // Ctrl-Z ends the text before it is decoded, so bytes after it cannot
+    // change how the text before it is read.
+    if (const size_t z = bytes.find(kCtrlZ); z != std::string::npos) bytes.resize(z);
+    std::string text = DecodeDiscText(bytes);
+    std::string().swap(bytes);
     // The lines are made in place, the file's bytes gone: a description of
     // many megabytes is held at most twice at any moment. No line grows, and
     // the whole grows by at most the last line's CR.
@@ -41,6 +37,11 @@ std::string ReadLoadInfo(const std::string& name) {
     } while (pos < size);
     text.resize(out);
     return text;
+}
+
+std::string ReadLoadInfo(const std::string& name) {
+    if (!RegularFileExists(name)) return {};
+    return InfoTextOf(ReadFileBytes(name, kMaxTextFileBytes).value_or(std::string()));
 }
 
 }  // namespace mendrix

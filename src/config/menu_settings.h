@@ -24,6 +24,7 @@ struct TMenuSettings {
     int32_t ScrollStartSpeed = 1;
     int32_t ScrollEnd = 0;
     int32_t ScrollEndSpeed = 1;
+    bool operator==(const TMenuSettings&) const = default;
 };
 
 }  // namespace mendrix

@@ -17,6 +17,7 @@ struct TTextInfoSettings {
     Colour FontColor = kSystemColourFlag | 8;        // clWindowText
     std::string DefaultFile;
     bool Visible() const { return Left >= 0 && Top >= 0; }
+    bool operator==(const TTextInfoSettings&) const = default;
 };
 
 }  // namespace mendrix

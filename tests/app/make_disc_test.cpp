@@ -90,21 +90,29 @@ TEST_F(MakeDisc, ImageHoldsTheFolderTheProgramAndItsLibrariesNamedAfterTheMenu) 
     const Outcome made = makeDisc("", dir / "disc");
     ASSERT_EQ(made.status, 0) << made.output;
 
-    const Outcome listing = inImage("-lsl / /info /mendrix-libs");
+    const Outcome listing = inImage("-lsl / /info");
     ASSERT_EQ(listing.status, 0) << listing.output;
-    for (const char* entry : {"'autorun.sh'", "'mendrix'"}) {
-        const size_t at = listing.output.find(entry);
-        ASSERT_NE(at, std::string::npos) << entry << "\n" << listing.output;
-        const size_t lineStart = listing.output.rfind('\n', at) + 1;
-        EXPECT_EQ(listing.output.compare(lineStart, 10, "-r-xr-xr-x"), 0) << entry << "\n" << listing.output;
-    }
-    for (const char* entry : {"'mendrix.ini'", "'readme.txt'", "'qt.conf'", "'libQt6Gui.so.6'", "'libjpeg.so.62'"})
+    const auto modeOf = [](const std::string& lines, const std::string& entry) {
+        const size_t at = lines.find(entry);
+        if (at == std::string::npos) return std::string("missing");
+        return lines.substr(lines.rfind('\n', at) + 1, 10);
+    };
+    EXPECT_EQ(modeOf(listing.output, "'autorun.sh'"), "-r-xr-xr-x") << listing.output;
+    for (const char* entry : {"'mendrix.ini'", "'readme.txt'", "'mendrix-linux.tar.gz'"})
         EXPECT_NE(listing.output.find(entry), std::string::npos) << entry << "\n" << listing.output;
-    EXPECT_EQ(listing.output.find("autorun.inf"), std::string::npos);
+    for (const char* absent : {"autorun.inf", "'mendrix'", "mendrix-libs"})
+        EXPECT_EQ(listing.output.find(absent), std::string::npos) << absent << "\n" << listing.output;
+
+    ASSERT_EQ(inImage("-osirrox on -extract /mendrix-linux.tar.gz " + shellQuoted(dir / "linux.tar.gz")).status, 0);
+    const Outcome packed = run("tar -tvzf " + shellQuoted(dir / "linux.tar.gz"));
+    ASSERT_EQ(packed.status, 0) << packed.output;
+    EXPECT_EQ(modeOf(packed.output, " mendrix\n"), "-rwxr-xr-x") << packed.output;
+    for (const char* entry : {" qt.conf\n", " mendrix-libs/libQt6Gui.so.6\n", " mendrix-libs/libjpeg.so.62\n"})
+        EXPECT_NE(packed.output.find(entry), std::string::npos) << entry << "\n" << packed.output;
 
     EXPECT_NE(inImage("-pvd_info").output.find("Volume Id    : FIXTURE_MENU\n"), std::string::npos);
     EXPECT_TRUE(hasJoliet(readFile(image)));
-    for (const char* added : {"autorun.sh", "mendrix", "qt.conf", "mendrix-libs"})
+    for (const char* added : {"autorun.sh", "mendrix-linux.tar.gz", "mendrix", "qt.conf", "mendrix-libs"})
         EXPECT_FALSE(fs::exists(dir / "disc" / added)) << added;
 }
 
@@ -137,16 +145,17 @@ protected:
         fs::create_directories(medium);
         fs::copy_file(kScripts + "disc-autorun.sh", medium / "autorun.sh");
         writeFile(medium / "mendrix.ini", "[main]\n");
-        writeFile(medium / "qt.conf", "");
-        writeFile(medium / "mendrix-libs/libfixture.so", "");
+        writeFile(packed / "qt.conf", "");
+        writeFile(packed / "mendrix-libs/libfixture.so", "");
         discProgram("exit 0");
         fs::create_directories(runtime);
     }
-    // The medium's program; versionCheck runs for --version.
+    // The medium's packed program; versionCheck runs for --version.
     void discProgram(const std::string& versionCheck) {
-        writeProgram(medium / "mendrix", "[ \"$1\" = --version ] && { " + versionCheck +
+        writeProgram(packed / "mendrix", "[ \"$1\" = --version ] && { " + versionCheck +
                                              "; }\necho \"disc $(dirname \"$0\") in $(pwd) with $* $(ls \"$(dirname \"$0\")\" | tr '\\n' ' ')\" > " +
                                              shellQuoted(dir / "record") + "\n");
+        ASSERT_EQ(run("tar -C " + shellQuoted(packed) + " -czf " + shellQuoted(medium / "mendrix-linux.tar.gz") + " .").status, 0);
     }
     Outcome start(const std::string& environment = "") {
         return run("cd " + shellQuoted(medium) + " && env -i PATH=" + shellQuoted(dir / "path") + ":/usr/bin:/bin XDG_RUNTIME_DIR=" +
@@ -156,6 +165,7 @@ protected:
 
     TempDir dir;
     fs::path medium = dir / "medium";
+    fs::path packed = dir / "packed";
     fs::path runtime = dir / "runtime";
 };
 
@@ -182,6 +192,12 @@ TEST_F(Autostart, TheInstalledProgramStandsInWhenTheMediumsCannotStart) {
         EXPECT_EQ(record(), "installed in / with " + (medium / "mendrix.ini").string() + "\n") << failure;
         EXPECT_TRUE(fs::is_empty(runtime)) << failure;
     }
+    // A scratched disc: the packed program does not unpack.
+    discProgram("exit 0");
+    writeFile(medium / "mendrix-linux.tar.gz", "not an archive");
+    ASSERT_EQ(start().status, 0);
+    EXPECT_EQ(record(), "installed in / with " + (medium / "mendrix.ini").string() + "\n");
+    EXPECT_TRUE(fs::is_empty(runtime));
 }
 
 TEST_F(Autostart, WithoutAnyProgramItSaysSoInOneLineOnTheDesktop) {

@@ -115,10 +115,14 @@ TEST_F(DiscImage, TheDiscsOwnProgramLoadsTheConfigurationAsTheBuildTreesDoes) {
     const fs::path medium = dir / "medium";
     const auto extracted = runProcess({"xorriso", {"-osirrox", "on", "-indev", image().string(), "-extract", "/", medium.string()}, {}, {}});
     ASSERT_TRUE(extracted.succeeded()) << extracted.err;
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    const auto unpacked = runProcess({"tar", {"-xzf", (medium / "mendrix-linux.tar.gz").string(), "-C", program.string()}, {}, {}});
+    ASSERT_TRUE(unpacked.succeeded()) << unpacked.err;
     const std::string ini = (medium / "mendrix.ini").string();
     const std::map<std::string, std::string> headless{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"GSETTINGS_BACKEND", "memory"}};
 
-    const auto own = runProcess({(medium / "mendrix").string(), {"--dump-config", ini}, headless, "/"});
+    const auto own = runProcess({(program / "mendrix").string(), {"--dump-config", ini}, headless, "/"});
     const auto built = runProcess({MENDRIX_BINARY, {"--dump-config", ini}, headless, "/"});
     ASSERT_TRUE(own.succeeded()) << own.err;
     ASSERT_TRUE(built.succeeded()) << built.err;
@@ -133,17 +137,24 @@ TEST_F(DiscImage, TheVolumeIsNamedAfterTheMenuAndHoldsTheProgramItsLibrariesAndT
     EXPECT_NE((pvd.out + pvd.err).find("Volume Id    : DEMO_DISC\n"), std::string::npos) << pvd.out << pvd.err;
     const auto listing = runProcess({"xorriso", {"-indev", image().string(), "-find", "/", "-type", "f", "-name", "*", "-exec", "lsdl"}, {}, {}});
     ASSERT_TRUE(listing.succeeded()) << listing.err;
-    for (const char* file : {"/autorun.sh'", "/mendrix'", "/mendrix-libs/libQt6Core.so.6'",
-                             "/mendrix-libs/plugins/platforms/libqxcb.so'", "/mendrix-libs/libSDL2_mixer-2.0.so.0'"}) {
-        const size_t at = listing.out.find(file);
-        ASSERT_NE(at, std::string::npos) << file << "\n" << listing.out;
-        if (std::string(file) == "/autorun.sh'" || std::string(file) == "/mendrix'") {
-            const size_t line = listing.out.rfind('\n', at) + 1;
-            EXPECT_EQ(listing.out.compare(line, 10, "-r-xr-xr-x"), 0) << file;
-        }
-    }
-    for (const char* system : {"/libc.so.6'", "/libX11.so.6'", "/libGL", "/libfontconfig.so.1'"})
-        EXPECT_EQ(listing.out.find(std::string("/mendrix-libs") + system), std::string::npos) << system;
+    const size_t script = listing.out.find("/autorun.sh'");
+    ASSERT_NE(script, std::string::npos) << listing.out;
+    EXPECT_EQ(listing.out.compare(listing.out.rfind('\n', script) + 1, 10, "-r-xr-xr-x"), 0) << listing.out;
+    EXPECT_NE(listing.out.find("/mendrix-linux.tar.gz'"), std::string::npos) << listing.out;
+
+    const auto packed = dir / "linux.tar.gz";
+    ASSERT_TRUE(runProcess({"xorriso", {"-osirrox", "on", "-indev", image().string(), "-extract", "/mendrix-linux.tar.gz", packed.string()}, {}, {}})
+                    .succeeded());
+    const auto contents = runProcess({"tar", {"-tvzf", packed.string()}, {}, {}});
+    ASSERT_TRUE(contents.succeeded()) << contents.err;
+    for (const char* file : {" mendrix-libs/libQt6Core.so.6\n", " mendrix-libs/plugins/platforms/libqxcb.so\n",
+                             " mendrix-libs/libSDL2_mixer-2.0.so.0\n"})
+        EXPECT_NE(contents.out.find(file), std::string::npos) << file << "\n" << contents.out;
+    const size_t program = contents.out.find(" mendrix\n");
+    ASSERT_NE(program, std::string::npos);
+    EXPECT_EQ(contents.out.compare(contents.out.rfind('\n', program) + 1, 10, "-rwxr-xr-x"), 0) << contents.out;
+    for (const char* system : {"/libc.so.6\n", "/libX11.so.6\n", "/libGL", "/libfontconfig.so.1\n"})
+        EXPECT_EQ(contents.out.find(std::string(" mendrix-libs") + system), std::string::npos) << system;
 }
 
 // A Debian 12 system of its own, with an X server and a window manager and

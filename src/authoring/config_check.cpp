@@ -118,6 +118,12 @@ private:
             report_.warning(line, key + " " + quoted(typed) + " not found: " + consequence);
     }
 
+    void checkOptionalFile(const ConfigKey& key, const std::string& lookup, const std::string& consequence) {
+        checkOptionalFile(key.section, key.name, lookup, consequence);
+    }
+
+    int lineOf(const ConfigKey& key) const { return ini_.LineOf(key.section, key.name); }
+
     // A program, document, folder or address that the menu opens in place of
     // a button's file: a name with a folder part must exist on the disc, a
     // bare name there or on PATH, as the launcher looks it up.
@@ -128,10 +134,10 @@ private:
         return ProgramOnSearchPath(target);
     }
 
-    void checkFallbackProgram(const char* key, const std::string& target, const std::string& consequence) {
+    void checkFallbackProgram(MainKey key, const std::string& target, const std::string& consequence) {
         if (!opensSomething(target))
-            report_.warning(ini_.LineOf("main", key), std::string(key) + " " + quoted(target) +
-                                                         " is neither on the disc nor on PATH: " + consequence);
+            report_.warning(lineOf(KeyOf(key)), std::string(KeyOf(key).name) + " " + quoted(target) +
+                                                    " is neither on the disc nor on PATH: " + consequence);
     }
 
     // --- names the reader never looks up ------------------------------------
@@ -206,21 +212,21 @@ private:
         checkNumbers(MainKeys());
 
         const std::string& icon = main_.IconFile;
-        checkOptionalFile("main", "IconFile", icon, "the program keeps its own icon");
+        checkOptionalFile(KeyOf(MainKey::IconFile), icon, "the program keeps its own icon");
         if (RegularFileExists(icon)) {
             try {
                 bitmaps_.loadIcon(ResolvePath(icon));
             } catch (const std::exception& e) {
-                report_.error(ini_.LineOf("main", "IconFile"),
+                report_.error(lineOf(KeyOf(MainKey::IconFile)),
                               "IconFile " + quoted(icon) + " is not a valid icon: " + e.what() + kStops);
             }
         }
-        checkOptionalFile("main", "SoundOver", main_.SoundOver, "no hover sound plays");
-        checkOptionalFile("main", "SoundClick", main_.SoundClick, "no click sound plays");
-        checkOptionalFile("main", "OnLoadSound", main_.OnLoadSound, "no start sound plays");
-        checkFallbackProgram("DefNotFoundProg", main_.Settings.DefNotFoundProg,
+        checkOptionalFile(KeyOf(MainKey::SoundOver), main_.SoundOver, "no hover sound plays");
+        checkOptionalFile(KeyOf(MainKey::SoundClick), main_.SoundClick, "no click sound plays");
+        checkOptionalFile(KeyOf(MainKey::OnLoadSound), main_.OnLoadSound, "no start sound plays");
+        checkFallbackProgram(MainKey::DefNotFoundProg, main_.Settings.DefNotFoundProg,
                              "a RUN button whose file is missing opens nothing");
-        checkFallbackProgram("DefUnAssExtProg", main_.Settings.DefUnAssExtProg,
+        checkFallbackProgram(MainKey::DefUnAssExtProg, main_.Settings.DefUnAssExtProg,
                              "a RUN button whose file type has no application starts nothing");
 
         // Without a splash picture the loading screen simply shows the bar;
@@ -239,7 +245,7 @@ private:
         for (size_t i = 0; i < SkinKeys().size(); ++i) {
             const SkinKey& skin = SkinKeys()[i];
             const std::string& name = main_.Skins[i];
-            const int line = ini_.LineOf("main", skin.name);
+            const int line = lineOf(KeyOf(skin.key));
             const std::string ends = std::string(": the menu reports \"") + skin.missingCaption + "\" and ends";
             if (name.empty()) {
                 report_.error(line, std::string(skin.name) + " is not set" + ends);
@@ -496,22 +502,22 @@ private:
         for (const ConfigKey& colour : TextInfoKeys()) {
             if (colour.type != KeyType::Colour) continue;
             const std::string key = colour.name;
-            if (!ini_.HasKey("TextInfo", key)) continue;
-            const std::string text = ini_.ReadString("TextInfo", key, "");
+            if (!ini_.HasKey(colour.section, key)) continue;
+            const std::string text = ini_.ReadString(colour.section, key, "");
             try {
                 ParseColorText(text);
             } catch (const ConversionError& e) {
                 const auto near = NearestName(text, ColourNames());
                 const std::string hint = near ? ": did you mean " + *near + "?"
                                               : " (a colour name such as clWhite, or a number such as $00FF8000)";
-                report_.error(ini_.LineOf("TextInfo", key),
+                report_.error(lineOf(colour),
                               "\"" + key + "=" + text + "\": " + e.what() + hint + kStops);
             }
         }
         // A colour that fails is reported above; the file is checked as the
         // menu reads it once the colour is mended.
         if (ReadTextInfo(ini_).Settings.Visible())
-            checkOptionalFile("TextInfo", "DefaultFile", ReadText(ini_, KeyOf(TextInfoKey::DefaultFile)),
+            checkOptionalFile(KeyOf(TextInfoKey::DefaultFile), ReadText(ini_, KeyOf(TextInfoKey::DefaultFile)),
                               "the text panel starts empty");
     }
 
@@ -538,7 +544,7 @@ private:
         }
         const int vertices = points.Count == 0 ? 0 : points.Count - 1;
         if (vertices < 3)
-            report_.warning(ini_.LineOf("main", "CustomShape"),
+            report_.warning(lineOf(KeyOf(MainKey::CustomShape)),
                             "CustomShape is set but [CustomPoints] gives " + std::to_string(vertices) +
                                 (vertices == 1 ? " vertex" : " vertices") +
                                 " (x0/y0 onward, ending at the first missing x or x=-999): a polygon needs at least three");

@@ -4,6 +4,7 @@
 
 #include "config/action_button.h"
 #include "config/config_keys.h"
+#include "config/key_reads.h"
 #include "platform/file_system.h"
 #include "skin/window_shape.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> WatchedFiles(const TIniFile& ini, const TConfigLocation
         if (ini.ReadString(section, "Action", "").empty()) continue;
         for (const char* key : ButtonFileKeys()) add(ini.ReadString(section, key, ""));
     }
-    add(ini.ReadString("TextInfo", "DefaultFile", ""));
+    add(ReadText(ini, KeyOf(TextInfoKey::DefaultFile)));
     return files;
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/config_keys.h"
 #include "config/ini_reader.h"
+#include "config/key_reads.h"
 #include "platform/file_system.h"
 #include "skin/jpeg_decoder.h"
 #include "skin/skin_image.h"
@@ -46,7 +47,7 @@ std::vector<SkinPrefetch::Pending> decodeConfiguredSkins(const std::string& conf
     const std::string folder = ExtractFileDir(configPath);
     std::vector<SkinPrefetch::Pending> wanted;
     for (const SkinKey& skin : SkinKeys()) {
-        const std::string name = ini.ReadString("main", skin.name, "");
+        const std::string name = ReadText(ini, KeyOf(skin.key));
         if (!decodedAsJpeg(name)) continue;
         const std::string path = ResolvePath(ExpandFullPath(name, folder));
         if (!RegularFileExists(path)) continue;

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -45,6 +46,13 @@ std::string windowsPath(const std::filesystem::path& path) {
 }
 
 std::filesystem::path wineCdrom() { return environment("WINE_CDROM"); }
+
+std::string withoutPaths(std::string json) {
+    json = std::regex_replace(json, std::regex("\r\n"), "\n");
+    return std::regex_replace(
+        json, std::regex("\"(ConfigArgument|ConfigPath|ConfigDir|DiscDrive|MaskFile|Resolved)\": \"[^\"]*\""),
+        "\"$1\": \"\"");
+}
 
 namespace {
 

@@ -67,7 +67,7 @@ test-asan: deps system-root
 	  ctest --output-on-failure -j $(JOBS) -LE wine
 
 fuzz: deps
-	scripts/run-fuzz $(or $(SECONDS_PER_TARGET),60)
+	JOBS=$(JOBS) scripts/run-fuzz $(or $(SECONDS_PER_TARGET),60)
 
 # Start-up, hover and memory of the menu against minimal programs, on a warm
 # page cache, from slow media and for growing discs; ROUNDS=n, BENCH_ARGS=...

@@ -1,28 +1,20 @@
-// BMP skin pictures as the skin stages load them, through the header check
-// and Qt's reader: any bytes give a picture within the size limits, or the
-// "Bitmap image is not valid" error.
+// BMP skin pictures as the skin stages load them: ring 1's 16-bit reader and
+// header check in front of the null platform's loader, which refuses every
+// file that reaches it. Any bytes give a picture within the size limits, or
+// the "Bitmap image is not valid" error.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include <QtGlobal>
-
 #include "memory_file.h"
 #include "platform/error.h"
-#include "platform/qt/qt_bitmap_loader.h"
+#include "platform/null/null_services.h"
 #include "skin/picture_limits.h"
 #include "skin/skin_image.h"
 
-// Qt's reader warns about every odd palette index; that output only slows
-// the run down.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static MemoryFile file;
-    static mendrix::qt::QtBitmapLoader loader;
+    static mendrix::null::NullBitmapLoader loader;
     file.assign(data, size);
     try {
         const mendrix::BitmapPtr bitmap = mendrix::LoadBitmapFile(file.path(), loader);

@@ -1,18 +1,15 @@
 // The designed state of the menu window and of its text panel, before the
-// loading sequence changes it. Every platform's window starts from this.
+// loading sequence changes it. The form hands it to the platform's window
+// factory, so every platform's window starts from it.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/window.h"
 
 namespace mendrix::form {
 
-// The menu window: its place on the screen and its client size.
-constexpr Point kMainFormPosition{198, 98};
-constexpr int32_t kMainFormClientWidth = 573;
-constexpr int32_t kMainFormClientHeight = 458;
-
-// The text panel (`Text`), hidden until [TextInfo] places it.
-constexpr Rect kTextBounds{22, 152, 22 + 285, 152 + 219};
-inline constexpr char kTextContent[] = "Text";
+// At 198, 98 with a client area of 573 x 458; the text panel (`Text`) at
+// 22, 152, 285 x 219, hidden until [TextInfo] places it.
+inline constexpr FormDefinition kMainForm{
+    {198, 98}, 573, 458, {{22, 152, 22 + 285, 152 + 219}, false, "Text"}};
 
 }  // namespace mendrix::form

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "app/early_skin_decode.h"
+#include "app/form_definitions.h"
 #include "app/splash.h"
 #include "app/stage_trace.h"
 #include "config/button_reader.h"
@@ -23,7 +24,7 @@ TMainForm::TMainForm(Platform& platform, std::vector<std::string> args, std::str
     : platform_(platform),
       args_(std::move(args)),
       executableDir_(std::move(executableDir)),
-      window_(platform.ui.createMenuWindow()) {
+      window_(platform.ui.createMenuWindow(form::kMainForm)) {
     window_->setEvents(this);
     window_->textPanel().setOnEnter([this] { TextEnter(); });
 }

@@ -16,7 +16,8 @@ namespace mendrix {
 class Ui {
 public:
     virtual ~Ui() = default;
-    virtual std::unique_ptr<MenuWindow> createMenuWindow() = 0;
+    // The window and its panel start as `form` says.
+    virtual std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition& form) = 0;
     virtual std::unique_ptr<LoadingWindow> createLoadingWindow() = 0;
     virtual std::unique_ptr<DialogWindow> createDialog() = 0;
 };

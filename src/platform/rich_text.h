@@ -16,6 +16,13 @@ enum class TextKind {
     Rtf,    // Rich Text Format as written: the panel reads it itself
 };
 
+// The state a platform creates the panel in, given by the system.
+struct TextPanelDefinition {
+    Rect bounds;
+    bool visible = false;
+    std::string_view text;  // plain
+};
+
 // The read-only information panel on the menu window.
 class RichTextBox {
 public:

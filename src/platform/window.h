@@ -24,6 +24,15 @@ public:
     virtual void onMouseUp(MouseButton, ShiftState, Point) {}
 };
 
+// The state a platform creates the menu window in, given by the system so
+// that no platform keeps its own copy of the designed form.
+struct FormDefinition {
+    Point position;
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    TextPanelDefinition textPanel;
+};
+
 // The borderless skinned menu window.
 class MenuWindow {
 public:

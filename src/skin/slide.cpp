@@ -1,9 +1,10 @@
 #include "skin/slide.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
+
+#include "platform/clock.h"
 
 namespace mendrix {
 
@@ -46,9 +47,8 @@ void runSlide(int32_t target, int32_t speed, bool decreasing, Position position,
 
 void slide(MenuWindow& w, Application& app, Axis axis, int32_t target, int32_t speed,
            bool decreasing, bool& busy) {
-    using Clock = std::chrono::steady_clock;
     const double interval = app.frameInterval();
-    Clock::time_point lastMove;
+    double lastMove = 0;
     runSlide(
         target, speed, decreasing,
         [&] { return axis == Axis::Top ? w.position().y : w.position().x; },
@@ -56,13 +56,12 @@ void slide(MenuWindow& w, Application& app, Axis axis, int32_t target, int32_t s
             Point p = w.position();
             (axis == Axis::Top ? p.y : p.x) = value;
             w.move(p);
-            lastMove = Clock::now();
+            lastMove = MonotonicMilliseconds();
         },
         [&] { app.processMessages(); },
         [&] {
             if (!(interval > 0)) return;
-            const std::chrono::duration<double, std::milli> elapsed = Clock::now() - lastMove;
-            const double remaining = interval - elapsed.count();
+            const double remaining = interval - (MonotonicMilliseconds() - lastMove);
             if (remaining > 0) app.sleep(int32_t(std::ceil(std::min(remaining, 1000.0))));
         });
     busy = false;

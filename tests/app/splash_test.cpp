@@ -39,7 +39,7 @@ public:
     qt::QtLoadingWindow* window = nullptr;
     bool destroyed = false;
 
-    std::unique_ptr<MenuWindow> createMenuWindow() override { return nullptr; }
+    std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition&) override { return nullptr; }
     std::unique_ptr<DialogWindow> createDialog() override { return nullptr; }
     std::unique_ptr<LoadingWindow> createLoadingWindow() override {
         auto created = std::make_unique<qt::QtLoadingWindow>();

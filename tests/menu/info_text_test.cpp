@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "app/form_definitions.h"
 #include "platform/error.h"
 #include "platform/qt/qt_rich_text_box.h"
 
@@ -61,7 +62,7 @@ protected:
 
     fs::path dir_;
     QWidget window_;
-    qt::QtRichTextBox box_{&window_};
+    qt::QtRichTextBox box_{&window_, form::kMainForm.textPanel};
 };
 
 TEST_F(InfoTextTest, EmptyInfoTextLeavesTheContent) {

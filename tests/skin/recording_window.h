@@ -19,7 +19,7 @@ struct Call {
 
 class CallRecordingWindow : public test::StandInWindow {
 public:
-    CallRecordingWindow(int32_t width, int32_t height, Point at) : StandInWindow(width, height, at) {}
+    CallRecordingWindow(int32_t width, int32_t height, Point at) : StandInWindow({at, width, height, {}}) {}
 
     std::vector<Call> calls;
     std::vector<Rect> shapeRects;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/null/null_application.h"
+#include "platform/null/null_services.h"
 #include "platform/null/null_windows.h"
 #include "platform/platform.h"
 
@@ -28,15 +29,15 @@ private:
 std::string str(const Rect& r);
 
 // The null platform's panel, window and application: they keep what is set
-// on them and show nothing. Tests derive from them to note the calls they
-// look at.
+// on them and show nothing. Tests derive from them (and from the null
+// drives) to note the calls they look at.
 using StandInTextBox = null::NullTextBox;
 using StandInWindow = null::NullMenuWindow;
 using StandInApplication = null::NullApplication;
 
 class RecordingTextBox : public StandInTextBox {
 public:
-    explicit RecordingTextBox(Log& log) : StandInTextBox(22, 152, "Text"), log_(log) {}
+    RecordingTextBox(Log& log, const TextPanelDefinition& design) : StandInTextBox(design), log_(log) {}
     void setText(std::string_view bytes, TextKind kind) override {
         StandInTextBox::setText(bytes, kind);
         log_.push_back(kind == TextKind::Rtf ? "text rich" : "text " + std::string(bytes));
@@ -48,7 +49,8 @@ private:
 
 class RecordingWindow : public StandInWindow {
 public:
-    explicit RecordingWindow(Log& log) : StandInWindow(573, 458, {198, 98}), log_(log), text_(log) {}
+    RecordingWindow(Log& log, const FormDefinition& design)
+        : StandInWindow(design), log_(log), text_(log, design.textPanel) {}
     void move(Point p) override {
         StandInWindow::move(p);
         log_.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
@@ -95,8 +97,8 @@ private:
 class RecordingUi : public Ui {
 public:
     explicit RecordingUi(Log& log) : log_(log) {}
-    std::unique_ptr<MenuWindow> createMenuWindow() override {
-        auto w = std::make_unique<RecordingWindow>(log_);
+    std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition& form) override {
+        auto w = std::make_unique<RecordingWindow>(log_, form);
         window = w.get();
         return w;
     }
@@ -123,13 +125,11 @@ private:
 };
 
 // Stands for the disc tray, which cannot run here.
-class RecordingDrives : public Drives {
+class RecordingDrives : public null::NullDrives {
 public:
     explicit RecordingDrives(Log& log) : log_(log) {}
-    VolumeInfo volumeOf(const std::string&) override { return volume; }
     void eject(const std::string& m) override { log_.push_back("eject " + m); }
     void watchRemoval(const std::string&, std::function<void()> f) override { onGone = std::move(f); }
-    VolumeInfo volume{"/", false};
     std::function<void()> onGone;
 
 private:

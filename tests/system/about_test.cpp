@@ -33,7 +33,7 @@ QDialog& widgetOf(DialogWindow& window) { return dynamic_cast<QDialog&>(window);
 // Hands out real Qt dialogs and counts them.
 class DialogUi : public Ui {
 public:
-    std::unique_ptr<MenuWindow> createMenuWindow() override { return nullptr; }
+    std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition&) override { return nullptr; }
     std::unique_ptr<LoadingWindow> createLoadingWindow() override { return nullptr; }
     std::unique_ptr<DialogWindow> createDialog() override {
         ++created;

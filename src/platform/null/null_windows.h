@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form_definitions.h"
 #include "platform/dialogs.h"
 #include "platform/graphic_control.h"
 #include "platform/platform.h"
@@ -20,8 +19,8 @@ namespace mendrix::null {
 
 class NullTextBox : public RichTextBox {
 public:
-    explicit NullTextBox(int32_t left = 0, int32_t top = 0, std::string text = {})
-        : left_(left), top_(top), text_(std::move(text)) {}
+    explicit NullTextBox(const TextPanelDefinition& design = {})
+        : left_(design.bounds.left), top_(design.bounds.top), visible_(design.visible), text_(design.text) {}
     void setLeft(int32_t v) override { left_ = v; }
     void setTop(int32_t v) override { top_ = v; }
     void setHeight(int32_t) override {}
@@ -43,13 +42,14 @@ public:
 
 private:
     int32_t left_, top_;
-    bool visible_ = false;
+    bool visible_;
     std::string text_;
 };
 
 class NullMenuWindow : public MenuWindow {
 public:
-    NullMenuWindow(int32_t width = 0, int32_t height = 0, Point at = {}) : w_(width), h_(height), pos_(at) {}
+    explicit NullMenuWindow(const FormDefinition& design = {})
+        : w_(design.clientWidth), h_(design.clientHeight), pos_(design.position), text_(design.textPanel) {}
     void setEvents(WindowEvents* e) override { events = e; }
     void setClientSize(int32_t w, int32_t h) override { w_ = w, h_ = h; }
     int32_t clientWidth() const override { return w_; }
@@ -181,12 +181,10 @@ private:
     std::vector<std::unique_ptr<NullLabel>> labels_;
 };
 
-// Its menu window starts as the form definition says, its panel empty.
 class NullUi : public Ui {
 public:
-    std::unique_ptr<MenuWindow> createMenuWindow() override {
-        return std::make_unique<NullMenuWindow>(form::kMainFormClientWidth, form::kMainFormClientHeight,
-                                                form::kMainFormPosition);
+    std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition& form) override {
+        return std::make_unique<NullMenuWindow>(form);
     }
     std::unique_ptr<LoadingWindow> createLoadingWindow() override { return std::make_unique<NullLoadingWindow>(); }
     std::unique_ptr<DialogWindow> createDialog() override { return std::make_unique<NullDialogWindow>(); }

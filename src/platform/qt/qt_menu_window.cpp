@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/form_definitions.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_input.h"
 #include "platform/qt/system_colours.h"
@@ -179,10 +178,9 @@ private:
     }
 };
 
-QtMenuWindow::QtMenuWindow(const TextPanelFactory& makeTextPanel)
-    : widget_(std::make_unique<MenuWidget>()), textPanel_(makeTextPanel(widget_.get())) {
-    widget_->setGeometry(form::kMainFormPosition.x, form::kMainFormPosition.y, form::kMainFormClientWidth,
-                         form::kMainFormClientHeight);
+QtMenuWindow::QtMenuWindow(const FormDefinition& design, const TextPanelFactory& makeTextPanel)
+    : widget_(std::make_unique<MenuWidget>()), textPanel_(makeTextPanel(widget_.get(), design.textPanel)) {
+    widget_->setGeometry(design.position.x, design.position.y, design.clientWidth, design.clientHeight);
 }
 
 QtMenuWindow::~QtMenuWindow() = default;

@@ -16,11 +16,12 @@ namespace mendrix::qt {
 class MenuWidget;
 
 // Makes the information panel as a child of the given window widget.
-using TextPanelFactory = std::function<std::unique_ptr<RichTextBox>(QWidget* parent)>;
+using TextPanelFactory =
+    std::function<std::unique_ptr<RichTextBox>(QWidget* parent, const TextPanelDefinition& design)>;
 
 class QtMenuWindow : public MenuWindow {
 public:
-    explicit QtMenuWindow(const TextPanelFactory& makeTextPanel);
+    QtMenuWindow(const FormDefinition& design, const TextPanelFactory& makeTextPanel);
     ~QtMenuWindow() override;
 
     void setEvents(WindowEvents* events) override;

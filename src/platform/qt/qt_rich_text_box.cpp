@@ -111,7 +111,11 @@ QString RunText(const std::string& text) {
 
 }  // namespace
 
-QtRichTextBox::QtRichTextBox(QWidget* parent) {
+QtRichTextBox::QtRichTextBox(QWidget* parent, const TextPanelDefinition& design)
+    : left_(design.bounds.left),
+      top_(design.bounds.top),
+      width_(design.bounds.width()),
+      height_(design.bounds.height()) {
     auto* edit = new PanelEdit(parent, onEnter_);
     edit_ = edit;
     edit->setReadOnly(true);
@@ -129,8 +133,8 @@ QtRichTextBox::QtRichTextBox(QWidget* parent) {
     setBackground(rgb(255, 255, 255));
     setTextColour(kSystemColourFlag | 8);  // clWindowText
     applyGeometry();
-    edit->hide();
-    setPlainText(form::kTextContent);
+    edit->setVisible(design.visible);
+    setPlainText(design.text);
 }
 
 QtRichTextBox::~QtRichTextBox() { delete edit_.data(); }

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/form_definitions.h"
 #include "menu/rich_document.h"
 #include "platform/rich_text.h"
 
@@ -12,13 +11,12 @@ class QTextEdit;
 
 namespace mendrix::qt {
 
-// A child of `parent` with the designed state (app/form_definitions.h):
-// geometry 22, 152, 285 x 219, hidden, content "Text", 11-pixel "MS Sans Serif" (or the default sans
-// family). Holds the geometry it was given even where Qt cannot (a negative
-// size shows as empty).
+// A child of `parent` with the geometry, visibility and text of `design`,
+// 11-pixel "MS Sans Serif" (or the default sans family). Holds the geometry
+// it was given even where Qt cannot (a negative size shows as empty).
 class QtRichTextBox : public RichTextBox {
 public:
-    explicit QtRichTextBox(QWidget* parent);
+    QtRichTextBox(QWidget* parent, const TextPanelDefinition& design);
     ~QtRichTextBox() override;
     QtRichTextBox(const QtRichTextBox&) = delete;
     QtRichTextBox& operator=(const QtRichTextBox&) = delete;
@@ -50,10 +48,7 @@ private:
 
     QPointer<QTextEdit> edit_;
     std::function<void()> onEnter_;
-    int32_t left_ = form::kTextBounds.left;
-    int32_t top_ = form::kTextBounds.top;
-    int32_t width_ = form::kTextBounds.width();
-    int32_t height_ = form::kTextBounds.height();
+    int32_t left_, top_, width_, height_;
 };
 
 }  // namespace mendrix::qt

@@ -8,9 +8,11 @@
 
 namespace mendrix::qt {
 
-std::unique_ptr<MenuWindow> QtUi::createMenuWindow() {
+std::unique_ptr<MenuWindow> QtUi::createMenuWindow(const FormDefinition& form) {
     auto window = std::make_unique<QtMenuWindow>(
-        [](QWidget* parent) -> std::unique_ptr<RichTextBox> { return std::make_unique<QtRichTextBox>(parent); });
+        form, [](QWidget* parent, const TextPanelDefinition& design) -> std::unique_ptr<RichTextBox> {
+            return std::make_unique<QtRichTextBox>(parent, design);
+        });
     app_.setMainWindow(window->widget());
     return window;
 }

@@ -44,11 +44,12 @@ void applyRegion(HWND hwnd, HRGN region) { SetWindowRgn(hwnd, region, TRUE); }
 
 }  // namespace
 
-Win32MenuWindow::Win32MenuWindow(Win32Application& app)
+Win32MenuWindow::Win32MenuWindow(Win32Application& app, const FormDefinition& design)
     : app_(app), cursor_(systemCursor(reinterpret_cast<LPCWSTR>(IDC_ARROW))) {
+    // The style has no border, so the outer size is the client size.
     create(WindowClass{L"MendrixMenuWindow", GetSysColorBrush(COLOR_BTNFACE)}, kStyle, 0, Widen(app.title()),
-           WindowPlacement{198, 98, 573, 458}, nullptr);
-    textPanel_ = std::make_unique<Win32RichTextBox>(hwnd());
+           WindowPlacement{design.position.x, design.position.y, design.clientWidth, design.clientHeight}, nullptr);
+    textPanel_ = std::make_unique<Win32RichTextBox>(hwnd(), design.textPanel);
     app_.setMainWindow(hwnd());
 }
 

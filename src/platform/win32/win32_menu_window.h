@@ -21,7 +21,7 @@ class Win32Application;
 // button, so its window text is the application's title.
 class Win32MenuWindow : public NativeWindow, public MenuWindow {
 public:
-    explicit Win32MenuWindow(Win32Application& app);
+    Win32MenuWindow(Win32Application& app, const FormDefinition& design);
     ~Win32MenuWindow() override;
 
     void setEvents(WindowEvents* events) override { events_ = events; }

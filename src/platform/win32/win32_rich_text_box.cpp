@@ -48,16 +48,22 @@ FontSpec panelFont() {
 
 }  // namespace
 
-Win32RichTextBox::Win32RichTextBox(HWND parent) : font_(panelFont()) {
+Win32RichTextBox::Win32RichTextBox(HWND parent, const TextPanelDefinition& design)
+    : font_(panelFont()),
+      left_(design.bounds.left),
+      top_(design.bounds.top),
+      width_(design.bounds.width()),
+      height_(design.bounds.height()) {
     static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
     if (!library) return;
-    edit_ = CreateWindowExW(0, kRichEditClass, L"", WS_CHILD | ES_MULTILINE | ES_READONLY, left_, top_, width_,
-                            height_, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const DWORD shown = design.visible ? WS_VISIBLE : 0;
+    edit_ = CreateWindowExW(0, kRichEditClass, L"", WS_CHILD | shown | ES_MULTILINE | ES_READONLY, left_, top_,
+                            width_, height_, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!edit_) return;
     richEditProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&panelProcedure)));
     setBackground(rgb(255, 255, 255));
-    setText("Text", TextKind::Plain);
+    setText(design.text, TextKind::Plain);
 }
 
 Win32RichTextBox::~Win32RichTextBox() {

@@ -11,13 +11,13 @@
 
 namespace mendrix::win32 {
 
-// A child of `parent` with the designed state: 22, 152, 285 x 219, hidden,
-// no border, no scroll bars, lines wrapped at its width, content "Text",
-// 11-pixel "MS Sans Serif". Holds the geometry it was given even where the
-// control cannot (a negative size shows as empty).
+// A child of `parent` with the geometry, visibility and text of `design`,
+// no border, no scroll bars, lines wrapped at its width, 11-pixel
+// "MS Sans Serif". Holds the geometry it was given even where the control
+// cannot (a negative size shows as empty).
 class Win32RichTextBox : public RichTextBox {
 public:
-    explicit Win32RichTextBox(HWND parent);
+    Win32RichTextBox(HWND parent, const TextPanelDefinition& design);
     ~Win32RichTextBox() override;
     Win32RichTextBox(const Win32RichTextBox&) = delete;
     Win32RichTextBox& operator=(const Win32RichTextBox&) = delete;
@@ -57,10 +57,7 @@ private:
     FontHandle font_;
     Colour textColour_ = kSystemColourFlag | 8;  // clWindowText
     std::function<void()> onEnter_;
-    int32_t left_ = 22;
-    int32_t top_ = 152;
-    int32_t width_ = 285;
-    int32_t height_ = 219;
+    int32_t left_, top_, width_, height_;
 };
 
 }  // namespace mendrix::win32

@@ -7,7 +7,9 @@
 
 namespace mendrix::win32 {
 
-std::unique_ptr<MenuWindow> Win32Ui::createMenuWindow() { return std::make_unique<Win32MenuWindow>(app_); }
+std::unique_ptr<MenuWindow> Win32Ui::createMenuWindow(const FormDefinition& form) {
+    return std::make_unique<Win32MenuWindow>(app_, form);
+}
 
 std::unique_ptr<LoadingWindow> Win32Ui::createLoadingWindow() { return std::make_unique<Win32LoadingWindow>(); }
 

@@ -12,7 +12,7 @@ public:
     explicit Win32Ui(Win32Application& app) : app_(app) {}
     // The menu window becomes the application's main window, which carries
     // its title, its icon and its system menu.
-    std::unique_ptr<MenuWindow> createMenuWindow() override;
+    std::unique_ptr<MenuWindow> createMenuWindow(const FormDefinition& form) override;
     std::unique_ptr<LoadingWindow> createLoadingWindow() override;
     std::unique_ptr<DialogWindow> createDialog() override;
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "app/form_definitions.h"
 #include "config/action_button.h"
 #include "config/utf8.h"
 #include "menu/info_text.h"
@@ -80,7 +81,7 @@ protected:
     }
     test::TempDir dir_;
     QWidget window_;
-    QtRichTextBox box_{&window_};
+    QtRichTextBox box_{&window_, form::kMainForm.textPanel};
 };
 
 TEST_F(CodePagePanel, EveryCodePageShowsAsItsUnicodeEscapes) {

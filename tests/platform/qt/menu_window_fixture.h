@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "app/form_definitions.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_menu_window.h"
 #include "support/recording_platform.h"
@@ -20,7 +21,7 @@ using StandInTextPanel = test::StandInTextBox;
 
 inline std::unique_ptr<QtMenuWindow> makeMenuWindow() {
     return std::make_unique<QtMenuWindow>(
-        [](QWidget*) { return std::make_unique<StandInTextPanel>(); });
+        form::kMainForm, [](QWidget*, const TextPanelDefinition&) { return std::make_unique<StandInTextPanel>(); });
 }
 
 struct RecordedEvent {

@@ -238,7 +238,7 @@ TEST_F(MenuWindowTest, ShownWindowIsActivatedAndClosingAsksFirst) {
 
 TEST(MenuWindowFocus, ClearActiveControlTakesTheFocusBackFromThePanel) {
     QWidget* panelWidget = nullptr;
-    QtMenuWindow window([&](QWidget* parent) {
+    QtMenuWindow window(form::kMainForm, [&](QWidget* parent, const TextPanelDefinition&) {
         panelWidget = new QLineEdit(parent);
         return std::make_unique<test::StandInTextPanel>();
     });

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "app/form_definitions.h"
 #include "config/action_button.h"
 #include "menu/info_text.h"
 
@@ -61,12 +62,12 @@ protected:
     }
 
     QWidget window_;
-    QtRichTextBox box_{&window_};
+    QtRichTextBox box_{&window_, form::kMainForm.textPanel};
 };
 
 TEST(QtRichTextBox, DesignedState) {
     QWidget window;
-    QtRichTextBox box(&window);
+    QtRichTextBox box(&window, form::kMainForm.textPanel);
     QTextEdit* edit = qobject_cast<QTextEdit*>(box.widget());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->parentWidget(), &window);
@@ -85,7 +86,7 @@ TEST(QtRichTextBox, DesignedState) {
 
 TEST(QtRichTextBox, KeepsTheGeometryItWasGiven) {
     QWidget window;
-    QtRichTextBox box(&window);
+    QtRichTextBox box(&window, form::kMainForm.textPanel);
     box.setLeft(-1);
     box.setTop(-1);
     box.setWidth(-1);

@@ -13,7 +13,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) args.push_back(mendrix::win32::Narrow(argv[i]));
     // A GUI program: what the printing modes print goes to the console it
     // was started from.
-    mendrix::win32::AttachParentConsole();
+    mendrix::win32::ConsoleStreams console;
     mendrix::Win32Backend backend;
     return mendrix::ProgramMain(args, backend, std::cout, std::cerr);
 }

@@ -8,18 +8,13 @@
 #include "platform/null/null_platform.h"
 #include "platform/win32/win32_bitmap_loader.h"
 #include "platform/win32/win32_drives.h"
+#include "platform/win32/win32_file_watcher.h"
 #include "platform/win32/win32_picture_pixels.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_preview_painter.h"
 #include "platform/win32/win32_sound_setting.h"
 
 namespace mendrix {
-
-// --watch is in the Linux program only: nothing is ever reported here.
-class UnwatchedFiles : public FileWatcher {
-public:
-    void watch(const std::vector<std::string>&, std::function<void()>) override {}
-};
 
 class Win32Backend : public Backend {
 public:
@@ -29,7 +24,7 @@ public:
     PreviewPainter& previewPainter() override;
     bool canShowMenu(std::string& why) override;
     Platform& menu() override;
-    FileWatcher& fileWatcher() override { return unwatched_; }
+    FileWatcher& fileWatcher() override { return watcher_; }
     int runEventLoop() override { return desktop_->app.run(); }
 
 private:
@@ -44,7 +39,7 @@ private:
     Platform headless_{headlessApp_, headlessUi_, bitmaps_, headlessDesktop_, drives_, headlessSound_, soundSetting_};
     std::unique_ptr<win32::Win32Platform> desktop_;
     std::unique_ptr<win32::Win32PreviewPainter> painter_;
-    UnwatchedFiles unwatched_;
+    win32::Win32FileWatcher watcher_;
 };
 
 }  // namespace mendrix

@@ -1,6 +1,7 @@
 #include "wine_menu.h"
 
 #include <cstdlib>
+#include <regex>
 
 namespace mendrix::test {
 
@@ -39,6 +40,13 @@ std::string windowsPath(const std::filesystem::path& path) {
 }
 
 std::filesystem::path wineCdrom() { return environment("WINE_CDROM"); }
+
+std::string withoutPaths(std::string json) {
+    json = std::regex_replace(json, std::regex("\r\n"), "\n");
+    return std::regex_replace(
+        json, std::regex("\"(ConfigArgument|ConfigPath|ConfigDir|DiscDrive|MaskFile|Resolved)\": \"[^\"]*\""),
+        "\"$1\": \"\"");
+}
 
 std::unique_ptr<XSession> wineSession() {
     return std::make_unique<XSession>(XSession::Options{.desktop = Desktop::Openbox, .openboxBindings = false});

@@ -33,6 +33,10 @@ std::string windowsPath(const std::filesystem::path& path);
 // The folder that the prefix shows as the CD-ROM drive D:.
 std::filesystem::path wineCdrom();
 
+// --dump-config JSON without what differs between the platforms: the
+// configuration's own names, and the line ends of Windows.
+std::string withoutPaths(std::string json);
+
 // An X session as the Windows program expects one: openbox without bindings.
 std::unique_ptr<XSession> wineSession();
 

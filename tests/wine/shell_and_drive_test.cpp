@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <thread>
 
 namespace mendrix::test {
@@ -121,13 +120,6 @@ TEST(WineDriveRemoval, OnlyTheRemovalOfItsOwnDriveClosesTheMenu) {
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-}
-
-// What differs between the platforms: the configuration's own names, and
-// the line ends of a Windows console.
-std::string withoutPaths(std::string json) {
-    json = std::regex_replace(json, std::regex("\r\n"), "\n");
-    return std::regex_replace(json, std::regex("\"(ConfigArgument|ConfigPath|ConfigDir|DiscDrive|MaskFile|Resolved)\": \"[^\"]*\""), "\"$1\": \"\"");
 }
 
 TEST(WineDumpConfig, GivesTheSameJsonAsTheLinuxProgramForTheSameDisc) {

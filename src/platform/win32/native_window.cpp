@@ -2,6 +2,11 @@
 
 namespace mendrix::win32 {
 
+void ShowDrawnNow() {
+    GdiFlush();
+    GetQueueStatus(QS_ALLINPUT);
+}
+
 NativeWindow::~NativeWindow() {
     if (!hwnd_) return;
     // Messages sent while it goes away find no object any more.

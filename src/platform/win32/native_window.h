@@ -20,6 +20,13 @@ struct WindowPlacement {
     int height = 0;
 };
 
+// Puts what was just drawn on a window's device context on the screen.
+// Windows shows it at once; Wine only once the thread next looks at its
+// message queue, which asking for the queue's state does without handling
+// any message. (It marks the queued messages as seen, which only
+// WaitMessage and MsgWaitForMultipleObjects care about.)
+void ShowDrawnNow();
+
 class NativeWindow {
 public:
     NativeWindow() = default;

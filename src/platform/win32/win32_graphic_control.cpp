@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/native_window.h"
+
 namespace mendrix::win32 {
 
 void Win32GraphicControl::place(Point origin, const Rect& clip) {
@@ -48,6 +50,7 @@ void Win32GraphicControl::paintNow() {
     HDC dc = GetDC(parent_);
     paintOn(dc);
     ReleaseDC(parent_, dc);
+    ShowDrawnNow();
 }
 
 std::unique_ptr<OffscreenImage> Win32GraphicControl::createImage(int32_t width, int32_t height) {

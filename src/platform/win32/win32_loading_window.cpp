@@ -63,7 +63,7 @@ void Win32LoadingWindow::paintNow() {
     paint(dc);
     ReleaseDC(hwnd(), dc);
     ValidateRect(hwnd(), nullptr);
-    GdiFlush();
+    ShowDrawnNow();
 }
 
 void Win32LoadingWindow::layOut() {

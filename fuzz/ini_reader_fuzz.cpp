@@ -56,17 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    static mendrix::TButtonTable table;
-    uint8_t count = 0;
-    mendrix::ReadButtons(ini, "/media/disc", table, count);
-    if (count < 1 || count > mendrix::kButtonSlots) std::abort();
-    for (int i = 0; i < count; ++i) {
-        const mendrix::TActionButton& b = table[i];
+    const mendrix::TButtons buttons = mendrix::ReadButtons(ini, "/media/disc");
+    if (buttons.Count < 1 || buttons.Count > mendrix::kButtonSlots) std::abort();
+    for (int i = 0; i < buttons.Count; ++i) {
+        const mendrix::TActionButton& b = buttons.Table[i];
         if (b.Name.size() > 40 * 4 || b.Action.size() > 16 * 4 || b.Params.size() > 200 * 4) std::abort();
     }
 
-    static mendrix::TShapePoints points;
-    mendrix::ReadCustomPoints(ini, points);
+    const mendrix::TShapePoints points = mendrix::ReadCustomPoints(ini);
     if (points.Count < 1 || points.Count > mendrix::kShapePointSlots) std::abort();
     return 0;
 }

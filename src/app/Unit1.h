@@ -11,6 +11,7 @@
 #include "app/config_location.h"
 #include "config/action_button.h"
 #include "config/description_reader.h"
+#include "config/main_reader.h"
 #include "config/menu_settings.h"
 #include "config/shape_points.h"
 #include "config/text_info.h"
@@ -23,7 +24,6 @@ namespace mendrix {
 class TLoadMenu;
 class SkinPrefetch;
 struct SkinKey;
-struct TMainSection;
 struct TTextInfoRead;
 
 class TMainForm : public WindowEvents, private PointerView {
@@ -64,6 +64,8 @@ public:
     bool SoundsEnabled = true;
     bool ClosingForRemoval = false;
     TMenuSettings MenuSettings;
+    // [main] as the first stage read it: the file names for --dump-config.
+    TMainSection MainSection;
     TButtonTable ButtonTable;
     uint8_t ButtonCount = 0;
     TTextInfoSettings TextInfo;

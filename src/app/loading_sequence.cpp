@@ -63,8 +63,8 @@ void TMainForm::RunLoadingStages() {
     platform_.drives.watchRemoval(Location.DiscDrive, [this] { WMDeviceChange(); });
 
     const TIniFile ini = skins.Configuration(Location.ConfigPath);
-    const TMainSection main = ReadMain(ini);
-    ApplyMainSection(main);
+    MainSection = ReadMain(ini);
+    ApplyMainSection(MainSection);
 
     ReportProgress("Creating bitmaps...", 15);
     HoverImage.reset();
@@ -72,14 +72,16 @@ void TMainForm::RunLoadingStages() {
     NormalImage.reset();
     const auto skinKeys = SkinKeys();
     ReportProgress("Loading background...", 20);
-    LoadSkin(skins, skinKeys[0], main.Skins[0], NormalImage);
+    LoadSkin(skins, skinKeys[0], MainSection.Skins[0], NormalImage);
     ReportProgress("Loading OVER background...", 30);
-    LoadSkin(skins, skinKeys[1], main.Skins[1], HoverImage);
+    LoadSkin(skins, skinKeys[1], MainSection.Skins[1], HoverImage);
     ReportProgress("Loading CLICKED background...", 45);
-    LoadSkin(skins, skinKeys[2], main.Skins[2], PressedImage);
+    LoadSkin(skins, skinKeys[2], MainSection.Skins[2], PressedImage);
 
     ReportProgress("Loading Buttons...", 65);
-    ReadButtons(ini, Location.DiscDrive, ButtonTable, ButtonCount);
+    TButtons buttons = ReadButtons(ini, Location.DiscDrive);
+    ButtonTable = std::move(buttons.Table);
+    ButtonCount = buttons.Count;
 
     ReportProgress("Loading text info...", 80);
     SetUpTextPanel(ReadTextInfo(ini));
@@ -88,10 +90,10 @@ void TMainForm::RunLoadingStages() {
     MaskFile = MaskFileFor(Location.ConfigPath);
     if (RegularFileExists(MaskFile)) LoadMaskRegion(MaskFile, *window_);
 
-    CustomShape = main.CustomShape;
+    CustomShape = MainSection.CustomShape;
     if (CustomShape) {
         ReportProgress("Loading Custom Shape...", 90);
-        ReadCustomPoints(ini, ShapePoints);
+        ShapePoints = ReadCustomPoints(ini);
         ApplyPolygonShape(ShapePoints, *window_);
     }
 

@@ -89,6 +89,10 @@ private:
                 checkInteger(key.section, key.name, StrToInt(key.defaultValue));
     }
 
+    void checkInteger(const KeyAt& at, const std::string& consequence = {}) {
+        checkInteger(at.section, at.name, StrToInt(at.entry.defaultValue), consequence);
+    }
+
     void checkInteger(const std::string& section, const std::string& key, int32_t def,
                       const std::string& consequence = {}) {
         if (!ini_.HasKey(section, key)) return;
@@ -122,7 +126,12 @@ private:
         checkOptionalFile(key.section, key.name, lookup, consequence);
     }
 
+    void checkOptionalFile(const KeyAt& key, const std::string& lookup, const std::string& consequence) {
+        checkOptionalFile(key.section, key.name, lookup, consequence);
+    }
+
     int lineOf(const ConfigKey& key) const { return ini_.LineOf(key.section, key.name); }
+    int lineOf(const KeyAt& key) const { return ini_.LineOf(key.section, key.name); }
 
     // A program, document, folder or address that the menu opens in place of
     // a button's file: a name with a folder part must exist on the disc, a
@@ -165,23 +174,23 @@ private:
 
     void checkSectionName(const IniOutlineSection& section) {
         const std::string name = AsciiLower(section.name);
-        const std::string prefix = "button#";
+        const std::string prefix = AsciiLower(kButtonSectionPrefix);
         if (name.rfind(prefix, 0) == 0) {
             const std::string digits = name.substr(prefix.size());
             const bool number = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
             if (number) {
                 const size_t first = digits.find_first_not_of('0');
                 const std::string plain = first == std::string::npos ? "0" : digits.substr(first);
-                if (plain.size() <= 3 && std::stoi(plain) <= 100)
-                    report_.warning(section.line, "[" + section.name + "] is never read: write [Button#" + plain + "]");
+                if (plain.size() <= 3 && std::stoi(plain) < kButtonSlots)
+                    report_.warning(section.line, "[" + section.name + "] is never read: write [" +
+                                                      ButtonSection(std::stoi(plain)) + "]");
                 else
-                    report_.warning(section.line, "[" + section.name + "] is never read: buttons are numbered 0 to 100");
+                    report_.warning(section.line, "[" + section.name + "] is never read: buttons are numbered 0 to " +
+                                                      std::to_string(kButtonSlots - 1));
                 return;
             }
         }
-        std::vector<std::string> candidates = {"main", "TextInfo", "CustomPoints"};
-        for (int i = 0; i <= 100; ++i) candidates.push_back("Button#" + std::to_string(i));
-        if (const auto near = NearestName(section.name, candidates))
+        if (const auto near = NearestName(section.name, KnownSections()))
             report_.warning(section.line, "unknown section [" + section.name + "]: did you mean [" + *near + "]?");
     }
 
@@ -281,23 +290,22 @@ private:
     // --- buttons ------------------------------------------------------------
 
     void checkButtons() {
-        TButtonTable table;
-        uint8_t count = 0;
-        ReadButtons(ini_, loc_.DiscDrive, table, count);
+        const TButtons buttons = ReadButtons(ini_, loc_.DiscDrive);
+        const TButtonTable& table = buttons.Table;
         for (int i = 0; i < kButtonSlots; ++i) {
-            const std::string section = "Button#" + std::to_string(i);
             if (!table[i].Defined) {
-                if (const IniOutlineSection* s = outlineSection(section))
+                if (const IniOutlineSection* s = outlineSection(ButtonSection(i)))
                     report_.warning(s->line, "[" + s->name + "] has no Action: the button is not defined");
                 continue;
             }
-            checkButton(i, section, table[i]);
-            checkCover(i, section, table);
+            checkButton(i, table[i]);
+            checkCover(i, table);
         }
     }
 
     // Where a button overlaps lower buttons, which take the pointer there.
-    void checkCover(int i, const std::string& section, const TButtonTable& table) {
+    void checkCover(int i, const TButtonTable& table) {
+        const std::string section = ButtonSection(i);
         const Rect r = ButtonRect(table[i]);
         const Rect window{0, 0, sizeX_, sizeY_};
         if (!hasArea(r) || !overlap(r, window)) return;
@@ -306,21 +314,21 @@ private:
             const Rect other = ButtonRect(table[j]);
             if (!table[j].Defined || !overlap(other, r)) continue;
             above.push_back(other);
-            report_.warning(ini_.LineOf(section, overlapKey(r, other)),
-                            section + " overlaps Button#" + std::to_string(j) + ": where they overlap, Button#" +
-                                std::to_string(j) + " (the lower index) gets the pointer");
+            report_.warning(lineOf(KeyOf(overlapKey(r, other), i)),
+                            section + " overlaps " + ButtonSection(j) + ": where they overlap, " + ButtonSection(j) +
+                                " (the lower index) gets the pointer");
         }
         if (!above.empty() && covered(clip(r, window), above))
-            report_.error(buttonLine(section), section + " can never be clicked: the buttons before it cover all of it");
+            report_.error(buttonLine(i), section + " can never be clicked: the buttons before it cover all of it");
     }
 
     // The key of the later button whose edge reaches into the other one, on
     // the axis where the overlap is thinner (the smaller change parts them).
-    static std::string overlapKey(const Rect& later, const Rect& earlier) {
+    static ButtonKey overlapKey(const Rect& later, const Rect& earlier) {
         const int32_t across = std::min(later.right, earlier.right) - std::max(later.left, earlier.left);
         const int32_t down = std::min(later.bottom, earlier.bottom) - std::max(later.top, earlier.top);
-        if (across <= down) return later.left >= earlier.left ? "Left" : "Width";
-        return later.top >= earlier.top ? "top" : "Height";
+        if (across <= down) return later.left >= earlier.left ? ButtonKey::Left : ButtonKey::Width;
+        return later.top >= earlier.top ? ButtonKey::Top : ButtonKey::Height;
     }
 
     static Rect clip(const Rect& r, const Rect& bound) {
@@ -357,9 +365,9 @@ private:
         return nullptr;
     }
 
-    int buttonLine(const std::string& section) const {
-        const int left = ini_.LineOf(section, "Left");
-        return left > 0 ? left : ini_.LineOf(section, "Action");
+    int buttonLine(int i) const {
+        const int left = lineOf(KeyOf(ButtonKey::Left, i));
+        return left > 0 ? left : lineOf(KeyOf(ButtonKey::Action, i));
     }
 
     static bool hasArea(const Rect& r) { return r.width() > 0 && r.height() > 0; }
@@ -370,39 +378,38 @@ private:
                std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
     }
 
-    void checkButton(int index, const std::string& section, const TActionButton& b) {
-        checkInteger(section, "Left", -1);
-        checkInteger(section, "top", -1);
-        checkInteger(section, "Height", 0);
-        checkInteger(section, "Width", 0);
+    void checkButton(int i, const TActionButton& b) {
+        for (const ConfigKey& key : ButtonKeys())
+            if (key.type == KeyType::Integer || key.type == KeyType::Flag) checkInteger(ButtonKeyAt(key, i));
 
-        const std::string name = "Button#" + std::to_string(index);
+        const std::string name = ButtonSection(i);
         const Rect r = ButtonRect(b);
         if (!hasArea(r)) {
-            report_.error(buttonLine(section), name + " can never be clicked: it is " + sizeText(b.Width, b.Height) +
+            report_.error(buttonLine(i), name + " can never be clicked: it is " + sizeText(b.Width, b.Height) +
                                                    " (Width x Height)");
         } else if (!overlap(r, Rect{0, 0, sizeX_, sizeY_})) {
-            report_.error(buttonLine(section), name + " can never be clicked: at (" + std::to_string(b.Left) + ", " +
+            report_.error(buttonLine(i), name + " can never be clicked: at (" + std::to_string(b.Left) + ", " +
                                                    std::to_string(b.Top) + ") it lies wholly outside the window of " +
                                                    sizeText(sizeX_, sizeY_));
         } else if (r.left < 0 || r.top < 0 || r.right > sizeX_ || r.bottom > sizeY_) {
-            report_.warning(buttonLine(section), name + " at (" + std::to_string(b.Left) + ", " + std::to_string(b.Top) +
+            report_.warning(buttonLine(i), name + " at (" + std::to_string(b.Left) + ", " + std::to_string(b.Top) +
                                                      ") size " + sizeText(b.Width, b.Height) +
                                                      " reaches outside the window of " + sizeText(sizeX_, sizeY_));
         }
 
-        checkAction(section, b);
-        checkTarget(section, b);
-        checkOptionalFile(section, "LoadInfo", ini_.ReadString(section, "LoadInfo", ""),
-                          "the text panel shows no description for this button");
-        checkOptionalFile(section, "SoundOver", b.SoundOver, "this button's hover sound is silent");
-        checkOptionalFile(section, "SoundClick", b.SoundClick, "this button's click sound is silent");
+        checkAction(i, b);
+        checkTarget(i, b);
+        const KeyAt loadInfo = KeyOf(ButtonKey::LoadInfo, i);
+        checkOptionalFile(loadInfo, ReadWritten(ini_, loadInfo), "the text panel shows no description for this button");
+        checkOptionalFile(KeyOf(ButtonKey::SoundOver, i), b.SoundOver, "this button's hover sound is silent");
+        checkOptionalFile(KeyOf(ButtonKey::SoundClick, i), b.SoundClick, "this button's click sound is silent");
     }
 
-    void checkAction(const std::string& section, const TActionButton& b) {
-        const std::string written = ini_.ReadString(section, "Action", "");
+    void checkAction(int i, const TActionButton& b) {
+        const KeyAt action = KeyOf(ButtonKey::Action, i);
+        const std::string written = ReadWritten(ini_, action);
         const std::string full = AsciiUpper(written);
-        const int line = ini_.LineOf(section, "Action");
+        const int line = lineOf(action);
         std::string lost;
         bool kept = false;
         for (const char* keyword : kKeywords) {
@@ -411,10 +418,10 @@ private:
             if (!inHeld && full.find(keyword) != std::string::npos) lost += (lost.empty() ? "" : ", ") + std::string(keyword);
         }
         if (!lost.empty())
-            report_.warning(line, "\"Action=" + written + "\": " + lost +
+            report_.warning(line, "\"" + action.name + "=" + written + "\": " + lost +
                                       " lies past the 16th character, where Action is cut, and is lost");
         else if (!kept)
-            report_.warning(line, "\"Action=" + written +
+            report_.warning(line, "\"" + action.name + "=" + written +
                                       "\" holds no keyword (RUN, WINEXEC, MINIMIZE, EJECT, CLOSE): the button does nothing");
     }
 
@@ -451,13 +458,14 @@ private:
                ExtractFileDir(loc_.ConfigPath) + ")";
     }
 
-    void checkTarget(const std::string& section, const TActionButton& b) {
+    void checkTarget(int i, const TActionButton& b) {
         const bool run = b.Action.find("RUN") != std::string::npos;
         const bool winexec = b.Action.find("WINEXEC") != std::string::npos;
         if (!run && !winexec) return;
-        if (run) checkRunFolder(section, b);
-        const std::string typed = ini_.ReadString(section, "Params", "");
-        const int line = typed.empty() ? ini_.LineOf(section, "Action") : ini_.LineOf(section, "Params");
+        if (run) checkRunFolder(i, b);
+        const KeyAt params = KeyOf(ButtonKey::Params, i);
+        const std::string typed = ReadWritten(ini_, params);
+        const int line = typed.empty() ? lineOf(KeyOf(ButtonKey::Action, i)) : lineOf(params);
         if (typed.empty()) {
             if (run)
                 reportNotFound(line, "RUN has no Params", b, "");
@@ -484,15 +492,16 @@ private:
     }
 
     // The folder a RUN button's program starts in.
-    void checkRunFolder(const std::string& section, const TActionButton& b) {
-        const std::string typed = ini_.ReadString(section, "ShellRunPath", "");
+    void checkRunFolder(int i, const TActionButton& b) {
+        const KeyAt path = KeyOf(ButtonKey::ShellRunPath, i);
+        const std::string typed = ReadWritten(ini_, path);
         if (typed.empty()) return;
-        const int line = ini_.LineOf(section, "ShellRunPath");
+        const int line = lineOf(path);
         if (LookUpDiscFile(b.ShellRunPath).kind == DiscFile::Kind::Folder) return;
         if (onlyOnTheBurntDisc(typed))
-            report_.warning(line, burntDiscNote("ShellRunPath", typed));
+            report_.warning(line, burntDiscNote(path.name, typed));
         else
-            report_.error(line, "ShellRunPath " + quoted(typed) + " is not a folder on the disc: a program this button starts does not start");
+            report_.error(line, path.name + " " + quoted(typed) + " is not a folder on the disc: a program this button starts does not start");
     }
 
     // --- [TextInfo] ---------------------------------------------------------
@@ -536,11 +545,10 @@ private:
         }
 
         if (!main_.CustomShape) return;
-        TShapePoints points;
-        ReadCustomPoints(ini_, points);
+        const TShapePoints points = ReadCustomPoints(ini_);
         for (int n = 0; n < points.Count; ++n) {
-            checkInteger("CustomPoints", "x" + std::to_string(n), -999, ", which ends the point list");
-            checkInteger("CustomPoints", "y" + std::to_string(n), 0);
+            checkInteger(KeyOf(PointKey::X, n), ", which ends the point list");
+            checkInteger(KeyOf(PointKey::Y, n));
         }
         const int vertices = points.Count == 0 ? 0 : points.Count - 1;
         if (vertices < 3)

@@ -54,8 +54,7 @@ BitmapPtr loadNormalSkin(const std::string& name, BitmapLoader& bitmaps, std::os
 // The shape the window ends with: the polygon replaces the mask.
 void drawShape(const TIniFile& ini, bool customShape, const std::string& configPath, PreviewPainter& painter) {
     if (customShape) {
-        TShapePoints points;
-        ReadCustomPoints(ini, points);
+        const TShapePoints points = ReadCustomPoints(ini);
         const int vertices = points.Count == 0 ? 0 : points.Count - 1;
         painter.polygonOutline({points.Points.begin(), points.Points.begin() + vertices}, kPreviewShapeColour);
         return;
@@ -74,9 +73,9 @@ void drawTextPanel(const TTextInfoSettings& panel, PreviewPainter& painter) {
 }
 
 void drawButtons(const TIniFile& ini, const std::string& discRoot, PreviewPainter& painter) {
-    TButtonTable table;
-    uint8_t count = 0;
-    ReadButtons(ini, discRoot, table, count);
+    const TButtons buttons = ReadButtons(ini, discRoot);
+    const TButtonTable& table = buttons.Table;
+    const int count = buttons.Count;
     for (int i = 0; i < count; ++i)
         if (table[i].Defined)
             painter.rectangle(ButtonRect(table[i]), kPreviewButtonColour, kPreviewButtonColour, kButtonFillAlpha);

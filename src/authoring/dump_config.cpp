@@ -3,7 +3,6 @@
 
 #include "app/Unit1.h"
 #include "config/config_keys.h"
-#include "config/ini_reader.h"
 #include "platform/file_system.h"
 #include "platform/json.h"
 
@@ -69,12 +68,11 @@ J buttonJson(int index, const TActionButton& b) {
 // The file names of [main], each as written and as the full path of the
 // file it names (null when there is none).
 J mainFilesJson(const TMainForm& f) {
-    const TIniFile ini = TIniFile::FromFile(f.Location.ConfigPath);
     J files = J::Object();
-    for (const char* key : MainFileKeys()) {
-        const std::string written = ini.ReadString("main", key, "");
+    for (const MainKey key : MainFileKeys()) {
+        const std::string& written = f.MainSection.FileName(key);
         const std::string path = written.empty() ? "" : ResolvePath(ExpandFullPath(written, f.Location.ConfigDir));
-        files.add(key, J::Object({{"Written", written}, {"Resolved", RegularFileExists(path) ? J(path) : J(nullptr)}}));
+        files.add(KeyOf(key).name, J::Object({{"Written", written}, {"Resolved", RegularFileExists(path) ? J(path) : J(nullptr)}}));
     }
     return files;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "config/action_button.h"
 #include "config/config_keys.h"
+#include "config/shape_points.h"
 #include "config/text_encoding.h"
 
 namespace mendrix {
@@ -11,17 +13,15 @@ namespace {
 
 constexpr int kMaxTypos = 2;
 
-std::vector<std::string> numbered(const char* prefix, int count) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
-    return names;
+std::vector<std::string> pointKeys() {
+    std::vector<std::string> keys;
+    for (const PointKey key : {PointKey::X, PointKey::Y})
+        for (int n = 0; n < kShapePointSlots; ++n) keys.push_back(KeyOf(key, n).name);
+    return keys;
 }
 
-std::vector<std::string> pointKeys() {
-    std::vector<std::string> keys = numbered("x", 100);
-    const auto ys = numbered("y", 100);
-    keys.insert(keys.end(), ys.begin(), ys.end());
-    return keys;
+bool isSection(const std::string& lower, std::span<const ConfigKey> keys) {
+    return lower == AsciiLower(keys.front().section);
 }
 
 std::vector<std::string> namesOf(std::span<const ConfigKey> keys) {
@@ -32,6 +32,16 @@ std::vector<std::string> namesOf(std::span<const ConfigKey> keys) {
 
 }  // namespace
 
+const std::vector<std::string>& KnownSections() {
+    static const std::vector<std::string> sections = [] {
+        std::vector<std::string> names;
+        for (const auto keys : {MainKeys(), TextInfoKeys(), CustomPointKeys()}) names.push_back(keys.front().section);
+        for (int i = 0; i < kButtonSlots; ++i) names.push_back(ButtonSection(i));
+        return names;
+    }();
+    return sections;
+}
+
 const std::vector<std::string>& KnownKeysOf(const std::string& section) {
     static const std::vector<std::string> main = namesOf(MainKeys());
     static const std::vector<std::string> button = namesOf(ButtonKeys());
@@ -39,22 +49,17 @@ const std::vector<std::string>& KnownKeysOf(const std::string& section) {
     static const std::vector<std::string> points = pointKeys();
     static const std::vector<std::string> none;
     const std::string lower = AsciiLower(section);
-    if (lower == "main") return main;
-    if (lower == "textinfo") return textInfo;
-    if (lower == "custompoints") return points;
+    if (isSection(lower, MainKeys())) return main;
+    if (isSection(lower, TextInfoKeys())) return textInfo;
+    if (isSection(lower, CustomPointKeys())) return points;
     if (IsKnownSection(section)) return button;
     return none;
 }
 
 bool IsKnownSection(const std::string& section) {
     const std::string lower = AsciiLower(section);
-    if (lower == "main" || lower == "textinfo" || lower == "custompoints") return true;
-    const std::string prefix = "button#";
-    if (lower.rfind(prefix, 0) != 0) return false;
-    const std::string digits = lower.substr(prefix.size());
-    if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) return false;
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return std::stoi(digits) <= 100;
+    const auto& known = KnownSections();
+    return std::any_of(known.begin(), known.end(), [&](const std::string& name) { return AsciiLower(name) == lower; });
 }
 
 int NameDistance(const std::string& a, const std::string& b) {

@@ -12,6 +12,10 @@ namespace mendrix {
 // a section that is never read.
 const std::vector<std::string>& KnownKeysOf(const std::string& section);
 
+// The sections the reader looks up, spelt as it asks for them: main,
+// TextInfo, CustomPoints, Button#0 to Button#100.
+const std::vector<std::string>& KnownSections();
+
 // Whether the reader ever looks up the section (main, TextInfo, CustomPoints,
 // Button#0 to Button#100), without regard to case.
 bool IsKnownSection(const std::string& section);

@@ -21,12 +21,10 @@ std::vector<std::string> WatchedFiles(const TIniFile& ini, const TConfigLocation
     add(loc.ConfigPath);
     add(MaskFileFor(loc.ConfigPath));
     if (!options.NoSplash) add(options.SplashName);
-    for (const char* key : MainFileKeys())
-        add(ini.ReadString("main", key, ""));
+    for (const MainKey key : MainFileKeys()) add(ReadText(ini, KeyOf(key)));
     for (int i = 0; i < kButtonSlots; ++i) {
-        const std::string section = "Button#" + std::to_string(i);
-        if (ini.ReadString(section, "Action", "").empty()) continue;
-        for (const char* key : ButtonFileKeys()) add(ini.ReadString(section, key, ""));
+        if (ReadText(ini, KeyOf(ButtonKey::Action, i)).empty()) continue;
+        for (const ButtonKey key : ButtonFileKeys()) add(ReadWritten(ini, KeyOf(key, i)));
     }
     add(ReadText(ini, KeyOf(TextInfoKey::DefaultFile)));
     return files;

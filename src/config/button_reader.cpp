@@ -1,57 +1,49 @@
 #include "config/button_reader.h"
 
+#include "config/config_keys.h"
+#include "config/key_reads.h"
 #include "config/text_encoding.h"
 
 namespace mendrix {
 
-namespace {
-
-constexpr size_t kNameCapacity = 40;
-constexpr size_t kActionCapacity = 16;
-constexpr size_t kTextCapacity = 200;
-
-}  // namespace
-
 std::string ApplyDriveRule(const std::string& value, const std::string& discDrive) {
     // The value is already cut, so only its first byte and its length matter;
-    // a backslash is a whole character in UTF-8.
+    // a backslash is a whole character in UTF-8. Params and ShellRunPath
+    // keep the same number of characters.
     if (value.size() < 2 || value[0] != '\\') return value;
-    return CutCharacters(discDrive + value, kTextCapacity);
+    return CutCharacters(discDrive + value, KeyOf(ButtonKey::Params).limit);
 }
 
-void ReadButtons(const TIniFile& ini, const std::string& discDrive, TButtonTable& table,
-                 uint8_t& buttonCount) {
+TButtons ReadButtons(const TIniFile& ini, const std::string& discDrive) {
+    TButtons buttons;
     int highest = 0;
     DescriptionStore descriptions;
     for (int i = 0; i < kButtonSlots; ++i) {
-        const std::string section = "Button#" + std::to_string(i);
-        const auto text = [&](const char* key, size_t capacity) {
-            return CutCharacters(ini.ReadString(section, key, ""), capacity);
-        };
-        TActionButton& b = table[i];
-        b = TActionButton{};
-        b.Action = CutCharacters(AsciiUpper(ini.ReadString(section, "Action", "")), kActionCapacity);
+        const auto text = [&](ButtonKey key) { return ReadText(ini, KeyOf(key, i)); };
+        TActionButton& b = buttons.Table[i];
+        b.Action = AsciiUpper(text(ButtonKey::Action));
         if (b.Action.empty()) continue;
         b.Defined = true;
-        b.Left = ini.ReadInteger(section, "Left", -1);
-        b.Top = ini.ReadInteger(section, "top", -1);
-        b.Height = ini.ReadInteger(section, "Height", 0);
-        b.Width = ini.ReadInteger(section, "Width", 0);
-        b.Name = text("Name", kNameCapacity);
-        b.Params = ApplyDriveRule(text("Params", kTextCapacity), discDrive);
-        b.InfoText = descriptions.Find(ini.ReadString(section, "LoadInfo", ""));
+        b.Left = ReadInteger(ini, KeyOf(ButtonKey::Left, i));
+        b.Top = ReadInteger(ini, KeyOf(ButtonKey::Top, i));
+        b.Height = ReadInteger(ini, KeyOf(ButtonKey::Height, i));
+        b.Width = ReadInteger(ini, KeyOf(ButtonKey::Width, i));
+        b.Name = text(ButtonKey::Name);
+        b.Params = ApplyDriveRule(text(ButtonKey::Params), discDrive);
+        b.InfoText = descriptions.Find(text(ButtonKey::LoadInfo));
         if (b.Action.find("RUN") != std::string::npos) {
-            b.ShellRunAction = text("ShellRunAction", kTextCapacity);
-            b.ShellRunParams = text("ShellRunParams", kTextCapacity);
-            b.ShellRunPath = ApplyDriveRule(text("ShellRunPath", kTextCapacity), discDrive);
+            b.ShellRunAction = text(ButtonKey::ShellRunAction);
+            b.ShellRunParams = text(ButtonKey::ShellRunParams);
+            b.ShellRunPath = ApplyDriveRule(text(ButtonKey::ShellRunPath), discDrive);
         }
-        b.SoundOver = text("SoundOver", kTextCapacity);
-        b.SoundClick = text("SoundClick", kTextCapacity);
-        b.UnAssExt = text("UnAssExt", kTextCapacity);
-        b.OnNotFound = text("OnNotFound", kTextCapacity);
+        b.SoundOver = text(ButtonKey::SoundOver);
+        b.SoundClick = text(ButtonKey::SoundClick);
+        b.UnAssExt = text(ButtonKey::UnAssExt);
+        b.OnNotFound = text(ButtonKey::OnNotFound);
         highest = i;
     }
-    buttonCount = static_cast<uint8_t>(highest + 1);
+    buttons.Count = static_cast<uint8_t>(highest + 1);
+    return buttons;
 }
 
 }  // namespace mendrix

@@ -9,16 +9,18 @@
 
 namespace mendrix {
 
+struct TButtons {
+    TButtonTable Table;  // undefined entries empty
+    uint8_t Count = 1;   // one more than the highest defined index, 1 when none is
+};
+
 // A value of at least two characters that starts with a backslash gets
 // discDrive (the mount point of the configuration's volume) in front; the
 // result is cut to 200 characters. A lone "\" stays as it is.
 std::string ApplyDriveRule(const std::string& value, const std::string& discDrive);
 
-// Fills every entry of the table (undefined ones are reset) and sets
-// buttonCount to one more than the highest defined index, 1 when none is.
 // LoadInfo files are found relative to the current directory; their content
 // is read when first asked for, and buttons naming one file share it.
-void ReadButtons(const TIniFile& ini, const std::string& discDrive, TButtonTable& table,
-                 uint8_t& buttonCount);
+TButtons ReadButtons(const TIniFile& ini, const std::string& discDrive);
 
 }  // namespace mendrix

@@ -57,23 +57,30 @@ constexpr std::array kMainNamed{
 static_assert(inNameOrder(kMainNamed));
 constexpr auto kMain = keysOf(kMainNamed);
 
-constexpr std::array kButton{
-    ConfigKey{"Button#n", "Action", KeyType::Text, ""},
-    ConfigKey{"Button#n", "Left", KeyType::Integer, "-1"},
-    ConfigKey{"Button#n", "top", KeyType::Integer, "-1"},
-    ConfigKey{"Button#n", "Height", KeyType::Integer, "0"},
-    ConfigKey{"Button#n", "Width", KeyType::Integer, "0"},
-    ConfigKey{"Button#n", "Name", KeyType::Text, ""},
-    ConfigKey{"Button#n", "Params", KeyType::Text, ""},
-    ConfigKey{"Button#n", "LoadInfo", KeyType::FileName, ""},
-    ConfigKey{"Button#n", "ShellRunAction", KeyType::Text, ""},
-    ConfigKey{"Button#n", "ShellRunParams", KeyType::Text, ""},
-    ConfigKey{"Button#n", "ShellRunPath", KeyType::Text, ""},
-    ConfigKey{"Button#n", "SoundOver", KeyType::FileName, ""},
-    ConfigKey{"Button#n", "SoundClick", KeyType::FileName, ""},
-    ConfigKey{"Button#n", "UnAssExt", KeyType::Text, ""},
-    ConfigKey{"Button#n", "OnNotFound", KeyType::Text, ""},
+constexpr ConfigKey button(const char* name, KeyType type, const char* defaultValue, size_t limit = 0) {
+    return ConfigKey{"Button#n", name, type, defaultValue, limit};
+}
+
+constexpr std::array kButtonNamed{
+    Named<ButtonKey>{ButtonKey::Action, button("Action", KeyType::Text, "", 16)},
+    Named<ButtonKey>{ButtonKey::Left, button("Left", KeyType::Integer, "-1")},
+    Named<ButtonKey>{ButtonKey::Top, button("top", KeyType::Integer, "-1")},
+    Named<ButtonKey>{ButtonKey::Height, button("Height", KeyType::Integer, "0")},
+    Named<ButtonKey>{ButtonKey::Width, button("Width", KeyType::Integer, "0")},
+    Named<ButtonKey>{ButtonKey::Name, button("Name", KeyType::Text, "", 40)},
+    Named<ButtonKey>{ButtonKey::Params, button("Params", KeyType::Text, "", 200)},
+    Named<ButtonKey>{ButtonKey::LoadInfo, button("LoadInfo", KeyType::FileName, "")},
+    Named<ButtonKey>{ButtonKey::ShellRunAction, button("ShellRunAction", KeyType::Text, "", 200)},
+    Named<ButtonKey>{ButtonKey::ShellRunParams, button("ShellRunParams", KeyType::Text, "", 200)},
+    Named<ButtonKey>{ButtonKey::ShellRunPath, button("ShellRunPath", KeyType::Text, "", 200)},
+    Named<ButtonKey>{ButtonKey::SoundOver, button("SoundOver", KeyType::FileName, "", 200)},
+    Named<ButtonKey>{ButtonKey::SoundClick, button("SoundClick", KeyType::FileName, "", 200)},
+    Named<ButtonKey>{ButtonKey::UnAssExt, button("UnAssExt", KeyType::Text, "", 200)},
+    Named<ButtonKey>{ButtonKey::OnNotFound, button("OnNotFound", KeyType::Text, "", 200)},
 };
+
+static_assert(inNameOrder(kButtonNamed));
+constexpr auto kButton = keysOf(kButtonNamed);
 
 constexpr std::array kTextInfoNamed{
     Named<TextInfoKey>{TextInfoKey::Left, {"TextInfo", "Left", KeyType::Integer, "-1"}},
@@ -88,6 +95,14 @@ constexpr std::array kTextInfoNamed{
 static_assert(inNameOrder(kTextInfoNamed));
 constexpr auto kTextInfo = keysOf(kTextInfoNamed);
 
+constexpr std::array kPointNamed{
+    Named<PointKey>{PointKey::X, {"CustomPoints", "x", KeyType::Integer, "-999"}},
+    Named<PointKey>{PointKey::Y, {"CustomPoints", "y", KeyType::Integer, "0"}},
+};
+
+static_assert(inNameOrder(kPointNamed));
+constexpr auto kPoints = keysOf(kPointNamed);
+
 constexpr SkinKey skin(MainKey key, const char* missingCaption) {
     return SkinKey{key, kMain[static_cast<size_t>(key)].name, missingCaption};
 }
@@ -98,19 +113,32 @@ constexpr std::array kSkins{
     skin(MainKey::Backclick, "Clicked Background file not Found"),
 };
 
-constexpr std::array<const char*, 7> kMainFiles{"background", "backover",   "backclick",  "IconFile",
-                                                "SoundOver",  "SoundClick", "OnLoadSound"};
-constexpr std::array<const char*, 3> kButtonFiles{"LoadInfo", "SoundOver", "SoundClick"};
+constexpr std::array kMainFiles{MainKey::Background, MainKey::Backover,  MainKey::Backclick,  MainKey::IconFile,
+                                MainKey::SoundOver,  MainKey::SoundClick, MainKey::OnLoadSound};
+constexpr std::array kButtonFiles{ButtonKey::LoadInfo, ButtonKey::SoundOver, ButtonKey::SoundClick};
 
 }  // namespace
 
 std::span<const ConfigKey> MainKeys() { return kMain; }
 std::span<const ConfigKey> ButtonKeys() { return kButton; }
 std::span<const ConfigKey> TextInfoKeys() { return kTextInfo; }
+std::span<const ConfigKey> CustomPointKeys() { return kPoints; }
 const ConfigKey& KeyOf(MainKey key) { return kMain[static_cast<size_t>(key)]; }
+const ConfigKey& KeyOf(ButtonKey key) { return kButton[static_cast<size_t>(key)]; }
 const ConfigKey& KeyOf(TextInfoKey key) { return kTextInfo[static_cast<size_t>(key)]; }
+const ConfigKey& KeyOf(PointKey key) { return kPoints[static_cast<size_t>(key)]; }
+
+std::string ButtonSection(int index) { return kButtonSectionPrefix + std::to_string(index); }
+
+KeyAt ButtonKeyAt(const ConfigKey& entry, int index) { return KeyAt{entry, ButtonSection(index), entry.name}; }
+KeyAt KeyOf(ButtonKey key, int index) { return ButtonKeyAt(KeyOf(key), index); }
+KeyAt KeyOf(PointKey key, int point) {
+    const ConfigKey& entry = KeyOf(key);
+    return KeyAt{entry, entry.section, entry.name + std::to_string(point)};
+}
+
 std::span<const SkinKey> SkinKeys() { return kSkins; }
-std::span<const char* const> MainFileKeys() { return kMainFiles; }
-std::span<const char* const> ButtonFileKeys() { return kButtonFiles; }
+std::span<const MainKey> MainFileKeys() { return kMainFiles; }
+std::span<const ButtonKey> ButtonFileKeys() { return kButtonFiles; }
 
 }  // namespace mendrix

@@ -4,6 +4,7 @@
 // spelling check and the skin prefetch all take their key names from here.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -22,12 +23,15 @@ struct ConfigKey {
     const char* name;
     KeyType type;
     const char* defaultValue;  // as written in a file; "" for none
+    size_t limit = 0;          // characters a text keeps; 0: the file reader's own limit
 };
 
 // The keys of one section kind, in the order the loading sequence reads them.
 std::span<const ConfigKey> MainKeys();
 std::span<const ConfigKey> ButtonKeys();
 std::span<const ConfigKey> TextInfoKeys();
+// x and y, each followed by the number of its point: x0, y0 to x99, y99.
+std::span<const ConfigKey> CustomPointKeys();
 
 // The keys of [main] and [TextInfo] as the readers name them, in the order
 // of MainKeys() and TextInfoKeys(): a later key compares greater.
@@ -56,10 +60,46 @@ enum class MainKey {
     Backclick,
     CustomShape,
 };
+enum class ButtonKey {
+    Action,
+    Left,
+    Top,
+    Height,
+    Width,
+    Name,
+    Params,
+    LoadInfo,
+    ShellRunAction,
+    ShellRunParams,
+    ShellRunPath,
+    SoundOver,
+    SoundClick,
+    UnAssExt,
+    OnNotFound,
+};
 enum class TextInfoKey { Left, Top, Height, Width, BackGroundColor, FontColor, DefaultFile };
+enum class PointKey { X, Y };
 
 const ConfigKey& KeyOf(MainKey key);
+const ConfigKey& KeyOf(ButtonKey key);
 const ConfigKey& KeyOf(TextInfoKey key);
+const ConfigKey& KeyOf(PointKey key);
+
+// The section of a button: the prefix and the index in decimal, without
+// leading zeros.
+constexpr const char* kButtonSectionPrefix = "Button#";
+std::string ButtonSection(int index);
+
+// A key of the table as a file spells it: a button key in the section of
+// one button, a point key with the number of one point.
+struct KeyAt {
+    const ConfigKey& entry;
+    std::string section;
+    std::string name;
+};
+KeyAt ButtonKeyAt(const ConfigKey& entry, int index);
+KeyAt KeyOf(ButtonKey key, int index);
+KeyAt KeyOf(PointKey key, int point);
 
 // The three skin pictures of [main] with the caption of the box that
 // reports one missing, in loading order: normal, over, clicked.
@@ -71,9 +111,9 @@ struct SkinKey {
 std::span<const SkinKey> SkinKeys();
 
 // The [main] keys that name a file (the skins, the icon and the sounds).
-std::span<const char* const> MainFileKeys();
+std::span<const MainKey> MainFileKeys();
 
 // The button keys that name a file.
-std::span<const char* const> ButtonFileKeys();
+std::span<const ButtonKey> ButtonFileKeys();
 
 }  // namespace mendrix

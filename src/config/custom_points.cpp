@@ -1,25 +1,22 @@
 #include "config/custom_points.h"
 
-#include <string>
+#include "config/config_keys.h"
+#include "config/key_reads.h"
+#include "config/value_conversion.h"
 
 namespace mendrix {
 
-namespace {
-
-constexpr int32_t kEndOfPoints = -999;
-
-}  // namespace
-
-void ReadCustomPoints(const TIniFile& ini, TShapePoints& points) {
-    points.Count = 0;
+TShapePoints ReadCustomPoints(const TIniFile& ini) {
+    const int32_t endOfPoints = StrToInt(KeyOf(PointKey::X).defaultValue);
+    TShapePoints points;
     while (true) {
-        const std::string n = std::to_string(points.Count);
         Point& p = points.Points[points.Count];
-        p.x = ini.ReadInteger("CustomPoints", "x" + n, kEndOfPoints);
-        p.y = ini.ReadInteger("CustomPoints", "y" + n, 0);
+        p.x = ReadInteger(ini, KeyOf(PointKey::X, points.Count));
+        p.y = ReadInteger(ini, KeyOf(PointKey::Y, points.Count));
         ++points.Count;
-        if (p.x == kEndOfPoints || points.Count == kShapePointSlots) break;
+        if (p.x == endOfPoints || points.Count == kShapePointSlots) break;
     }
+    return points;
 }
 
 }  // namespace mendrix

@@ -64,4 +64,17 @@ TMenuSettings TMainSection::SettingsThrough(MainKey last) const {
     return s;
 }
 
+const std::string& TMainSection::FileName(MainKey key) const {
+    static const std::string none;
+    for (size_t i = 0; i < Skins.size(); ++i)
+        if (SkinKeys()[i].key == key) return Skins[i];
+    switch (key) {
+        case MainKey::IconFile: return IconFile;
+        case MainKey::SoundOver: return SoundOver;
+        case MainKey::SoundClick: return SoundClick;
+        case MainKey::OnLoadSound: return OnLoadSound;
+        default: return none;
+    }
+}
+
 }  // namespace mendrix

@@ -25,6 +25,8 @@ struct TMainSection {
     // The settings as loading holds them once `last` has been read: every
     // key after it still at its default.
     TMenuSettings SettingsThrough(MainKey last) const;
+    // The name a key of MainFileKeys() gives, as written; empty for any other key.
+    const std::string& FileName(MainKey key) const;
 };
 
 TMainSection ReadMain(const TIniFile& ini);

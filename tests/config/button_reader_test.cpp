@@ -17,20 +17,13 @@ namespace {
 
 using test::ScratchFolder;
 
-struct ReadResult {
-    TButtonTable table;
-    uint8_t count = 0;
-};
-
 // Reads the buttons of an INI file in its own folder, made current as the
 // loading sequence does before it reads the file.
-ReadResult readButtons(const ScratchFolder& folder, const std::string& ini,
-                       const std::string& discDrive = "/media/cdrom") {
+TButtons readButtons(const ScratchFolder& folder, const std::string& ini,
+                     const std::string& discDrive = "/media/cdrom") {
     const std::string path = folder.write("mendrix.ini", ini);
     EXPECT_EQ(::chdir(folder.path().c_str()), 0);
-    ReadResult r;
-    ReadButtons(TIniFile::FromFile(path), discDrive, r.table, r.count);
-    return r;
+    return ReadButtons(TIniFile::FromFile(path), discDrive);
 }
 
 TEST(ButtonReader, CountsUpToTheHighestDefinedButton) {
@@ -53,11 +46,11 @@ TEST(ButtonReader, CountsUpToTheHighestDefinedButton) {
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
-        const ReadResult r = readButtons(folder, c.ini);
-        EXPECT_EQ(r.count, c.expectedCount) << c.what;
+        const TButtons r = readButtons(folder, c.ini);
+        EXPECT_EQ(r.Count, c.expectedCount) << c.what;
         for (int i = 0; i < kButtonSlots; ++i) {
             const bool expected = std::find(c.defined.begin(), c.defined.end(), i) != c.defined.end();
-            EXPECT_EQ(r.table[i].Defined, expected) << c.what << ", button " << i;
+            EXPECT_EQ(r.Table[i].Defined, expected) << c.what << ", button " << i;
         }
     }
 }
@@ -65,13 +58,13 @@ TEST(ButtonReader, CountsUpToTheHighestDefinedButton) {
 TEST(ButtonReader, ReadsADefinedButton) {
     ScratchFolder folder;
     folder.write("Texts/Setup.txt", "Installs\r\nthe demo\r\n");
-    const ReadResult r = readButtons(folder,
+    const TButtons r = readButtons(folder,
         "[BUTTON#2]\n"
         "action=run\nLEFT=10\nTop=0x14\nheight=30\nWidth=40px\n"
         "Name=Install the demo\nParams=\\setup\\install.exe\nLoadInfo=texts\\setup.TXT\n"
         "ShellRunAction=open\nShellRunParams=/quiet\nShellRunPath=\\setup\n"
         "SoundOver=snd\\over.wav\nSoundClick=snd\\click.wav\nUnAssExt=viewer.exe\nOnNotFound=missing.exe\n");
-    const TActionButton& b = r.table[2];
+    const TActionButton& b = r.Table[2];
     EXPECT_TRUE(b.Defined);
     EXPECT_EQ(b.Action, "RUN");
     EXPECT_EQ(b.Left, 10);
@@ -98,55 +91,55 @@ TEST(ButtonReader, OneDescriptionPerFileReadWhenFirstAskedFor) {
     for (int i = 0; i < kButtonSlots; ++i)
         ini += "[Button#" + std::to_string(i) + "]\nAction=CLOSE\nLoadInfo=" +
                (i == 5 ? "info\\own.txt" : i % 2 ? "INFO\\shared.RTF" : "info/../info/Shared.rtf") + "\n";
-    const ReadResult r = readButtons(folder, ini);
-    ASSERT_NE(r.table[0].InfoText, nullptr);
+    const TButtons r = readButtons(folder, ini);
+    ASSERT_NE(r.Table[0].InfoText, nullptr);
     for (int i = 0; i < kButtonSlots; ++i) {
         if (i == 5) continue;
-        EXPECT_EQ(r.table[i].InfoText, r.table[0].InfoText) << "button " << i;
+        EXPECT_EQ(r.Table[i].InfoText, r.Table[0].InfoText) << "button " << i;
     }
-    EXPECT_NE(r.table[5].InfoText, r.table[0].InfoText);
+    EXPECT_NE(r.Table[5].InfoText, r.Table[0].InfoText);
     // Nothing was read at load: the text is the file's when first shown.
     folder.write("info/Shared.rtf", "after\n");
-    EXPECT_EQ(TextOf(r.table[1].InfoText), "after\r");
+    EXPECT_EQ(TextOf(r.Table[1].InfoText), "after\r");
     folder.write("info/Shared.rtf", "later\n");
-    EXPECT_EQ(TextOf(r.table[2].InfoText), "after\r");
-    EXPECT_EQ(TextOf(r.table[5].InfoText), "own\r");
+    EXPECT_EQ(TextOf(r.Table[2].InfoText), "after\r");
+    EXPECT_EQ(TextOf(r.Table[5].InfoText), "own\r");
 }
 
 TEST(ButtonReader, DescriptionsReadInTheBackgroundStayWhenTheirFilesGo) {
     ScratchFolder folder;
     folder.write("a.txt", "alpha\n");
     folder.write("b.txt", "beta\n");
-    const ReadResult r = readButtons(folder,
+    const TButtons r = readButtons(folder,
         "[Button#0]\nAction=CLOSE\nLoadInfo=a.txt\n[Button#1]\nAction=MIN\n"
         "[Button#2]\nAction=CLOSE\nLoadInfo=b.txt\n[Button#3]\nAction=CLOSE\nLoadInfo=a.txt\n");
     std::promise<void> done;
     {
         DescriptionReader reader;
-        reader.Start(r.table, r.count, [&done] { done.set_value(); });
+        reader.Start(r.Table, r.Count, [&done] { done.set_value(); });
         ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
     }
     std::filesystem::remove(folder.path() + "/a.txt");
     std::filesystem::remove(folder.path() + "/b.txt");
-    EXPECT_EQ(TextOf(r.table[0].InfoText), "alpha\r");
-    EXPECT_EQ(TextOf(r.table[1].InfoText), "");
-    EXPECT_EQ(TextOf(r.table[2].InfoText), "beta\r");
-    EXPECT_EQ(TextOf(r.table[3].InfoText), "alpha\r");
+    EXPECT_EQ(TextOf(r.Table[0].InfoText), "alpha\r");
+    EXPECT_EQ(TextOf(r.Table[1].InfoText), "");
+    EXPECT_EQ(TextOf(r.Table[2].InfoText), "beta\r");
+    EXPECT_EQ(TextOf(r.Table[3].InfoText), "alpha\r");
 }
 
 TEST(ButtonReader, DefaultsOfADefinedButtonAndNothingOfAnUndefinedOne) {
     ScratchFolder folder;
-    const ReadResult r = readButtons(folder,
+    const TButtons r = readButtons(folder,
         "[Button#0]\nAction=MIN\nLoadInfo=missing.txt\n"
         "[Button#1]\nName=ghost\nLeft=5\nLoadInfo=mendrix.ini\nParams=\\x\n");
-    const TActionButton& b = r.table[0];
+    const TActionButton& b = r.Table[0];
     EXPECT_EQ(b.Left, -1);
     EXPECT_EQ(b.Top, -1);
     EXPECT_EQ(b.Height, 0);
     EXPECT_EQ(b.Width, 0);
     EXPECT_EQ(b.InfoText, nullptr);
     EXPECT_EQ(b.Params, "");  // an empty value gets no drive in front
-    const TActionButton& ghost = r.table[1];
+    const TActionButton& ghost = r.Table[1];
     EXPECT_FALSE(ghost.Defined);
     EXPECT_EQ(ghost.Name, "");
     EXPECT_EQ(ghost.Left, 0);
@@ -173,9 +166,9 @@ TEST(ButtonReader, ReadsShellRunKeysOnlyWhenTheActionSaysRun) {
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
-        const ReadResult r = readButtons(folder, std::string("[Button#0]\nAction=") + c.action +
+        const TButtons r = readButtons(folder, std::string("[Button#0]\nAction=") + c.action +
                                                      "\nShellRunAction=open\nShellRunParams=-v\nShellRunPath=\\bin\n");
-        const TActionButton& b = r.table[0];
+        const TActionButton& b = r.Table[0];
         EXPECT_EQ(b.Action, c.expectedAction) << c.action;
         EXPECT_EQ(b.ShellRunAction, c.readsShellRun ? "open" : "") << c.action;
         EXPECT_EQ(b.ShellRunParams, c.readsShellRun ? "-v" : "") << c.action;
@@ -188,10 +181,10 @@ TEST(ButtonReader, CutsTextsByCharacters) {
     std::string name;
     for (int i = 0; i < 45; ++i) name += "\xC3\xA9";  // 45 characters, 90 bytes
     ScratchFolder folder;
-    const ReadResult r = readButtons(folder, "[Button#0]\nAction=RUN\nName=" + name + "\nParams=" + long250 +
+    const TButtons r = readButtons(folder, "[Button#0]\nAction=RUN\nName=" + name + "\nParams=" + long250 +
                                                  "\nShellRunAction=" + long250 + "\nSoundOver=" + long250 +
                                                  "\nOnNotFound=" + long250 + "\n");
-    const TActionButton& b = r.table[0];
+    const TActionButton& b = r.Table[0];
     EXPECT_EQ(b.Name, name.substr(0, 80));
     EXPECT_EQ(b.Params, long250.substr(0, 200));
     EXPECT_EQ(b.ShellRunAction, long250.substr(0, 200));

@@ -54,14 +54,12 @@ TEST(ConfigKeys, DefaultsAreTheSettingsTheMenuStartsFrom) {
 }
 
 TEST(ConfigKeys, FileKeysAndSkinsAreKeysOfTheirSections) {
-    const auto hasKey = [](std::span<const ConfigKey> keys, const std::string& name) {
-        for (const ConfigKey& k : keys)
-            if (name == k.name) return k.type == KeyType::FileName;
-        return false;
-    };
-    for (const char* name : MainFileKeys()) EXPECT_TRUE(hasKey(MainKeys(), name)) << name;
-    for (const char* name : ButtonFileKeys()) EXPECT_TRUE(hasKey(ButtonKeys(), name)) << name;
-    for (const SkinKey& skin : SkinKeys()) EXPECT_TRUE(hasKey(MainKeys(), skin.name)) << skin.name;
+    for (const MainKey key : MainFileKeys()) EXPECT_EQ(KeyOf(key).type, KeyType::FileName) << KeyOf(key).name;
+    for (const ButtonKey key : ButtonFileKeys()) EXPECT_EQ(KeyOf(key).type, KeyType::FileName) << KeyOf(key).name;
+    for (const SkinKey& skin : SkinKeys()) {
+        EXPECT_STREQ(skin.name, KeyOf(skin.key).name);
+        EXPECT_EQ(KeyOf(skin.key).type, KeyType::FileName) << skin.name;
+    }
 }
 
 }  // namespace

@@ -110,6 +110,18 @@ TEST(MainReader, SettingsThroughAKeyLeaveTheLaterKeysAtTheirDefaults) {
     EXPECT_EQ(describe(m.SettingsThrough(MainKey::CustomShape)), describe(m.Settings));
 }
 
+// --dump-config names the files of [main] from the value the loading read.
+TEST(MainReader, GivesEachFileKeysNameAsWritten) {
+    const TMainSection m = ReadMain(TIniFile::FromBuffer(kEveryMainKey));
+    const std::pair<MainKey, const char*> files[] = {
+        {MainKey::Background, "n.bmp"},    {MainKey::Backover, "o.jpg"},      {MainKey::Backclick, "c.bmp"},
+        {MainKey::IconFile, "menu.ico"},   {MainKey::SoundOver, "over.wav"}, {MainKey::SoundClick, "click.wav"},
+        {MainKey::OnLoadSound, "start.wav"},
+    };
+    for (const auto& [key, name] : files) EXPECT_EQ(m.FileName(key), name) << KeyOf(key).name;
+    EXPECT_EQ(m.FileName(MainKey::Program), "");
+}
+
 TEST(TextInfoReader, ReadsUpToTheColourThatFails) {
     struct Case {
         const char* what;

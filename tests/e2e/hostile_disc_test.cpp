@@ -4,12 +4,14 @@
 #include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/fixture_disc.h"
+#include "support/menu_e2e.h"
 #include "support/x_session.h"
 #include "support/xdg_sandbox.h"
 
 #include <sys/stat.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -393,12 +395,16 @@ TEST_P(HostileDiscTest, ShowsItsOutcomeOnScreen) {
     const auto shape = x.boundingShape(*window);
     EXPECT_EQ(shape, std::vector<QRect>{QRect(QPoint(0, 0), kMenuSize)});
     const QPoint origin = info->geometry.topLeft();
-    // The background shows outside the buttons and the panel (within what JPEG keeps of it).
-    const QColor shown = x.screenshot(*window).pixelColor(250, 60);
-    for (const auto& [got, want] : {std::pair{shown.red(), FixtureDisc::kNormal.red()},
-                                   {shown.green(), FixtureDisc::kNormal.green()},
-                                   {shown.blue(), FixtureDisc::kNormal.blue()}})
-        EXPECT_NEAR(got, want, 8) << "background pixel " << shown.name().toStdString();
+    // The background shows outside the buttons and the panel (within what JPEG
+    // keeps of it), once the window has had its first paint.
+    const QColor want = FixtureDisc::kNormal;
+    QColor shown;
+    const bool background = waitUntil(10s, [&] {
+        shown = x.screenshot(*window).pixelColor(250, 60);
+        return std::abs(shown.red() - want.red()) <= 8 && std::abs(shown.green() - want.green()) <= 8 &&
+               std::abs(shown.blue() - want.blue()) <= 8;
+    });
+    EXPECT_TRUE(background) << "background pixel " << shown.name().toStdString();
 
     x.movePointer(origin.x() + kInfoButton.center().x(), origin.y() + kInfoButton.center().y());
     if (c.hoverShowsText) {

@@ -52,7 +52,7 @@ public:
         int width = 1024;
         int height = 768;
         // Added to the environment of every program started on the session.
-        std::map<std::string, std::string> environment;
+        std::map<std::string, std::string> environment = {};
     };
 
     // Empty when the tools a session needs are installed; otherwise what is missing,

@@ -1,4 +1,6 @@
 // Wires the Win32 windows and services into the program and starts it.
+#include <float.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +11,12 @@
 #include "win32_backend.h"
 
 int wmain(int argc, wchar_t** argv) {
+#if defined(__i386__)
+    // The x87 unit starts out rounding to 64-bit mantissas; rounding every
+    // double to its own 53 bits gives the 32-bit program the colours and
+    // places that the 64-bit one computes in SSE.
+    _controlfp(_PC_53, _MCW_PC);
+#endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(mendrix::win32::Narrow(argv[i]));
     // A GUI program: what the printing modes print goes to the console it

@@ -37,7 +37,8 @@ std::filesystem::path wineCdrom();
 // configuration's own names, and the line ends of Windows.
 std::string withoutPaths(std::string json);
 
-// An X session as the Windows program expects one: openbox without bindings.
+// An X session as the Windows program expects one, openbox without bindings,
+// with a Wine prefix of its own (see wine_prefix.h).
 std::unique_ptr<XSession> wineSession();
 
 // Starts a Windows program under Wine on the session, in workDir.
@@ -49,11 +50,12 @@ ProcessResult runWine(const XSession& x, const std::filesystem::path& program, s
 struct WineMenu {
     std::unique_ptr<ChildProcess> process;
     WindowId window = 0;  // 0 when no window with the title showed
-    std::string windowsSeen;  // then: the X server's windows, for the failure message
+    std::string windowsSeen;  // then: the X server's windows or the places, for the failure message
 };
 
 // Starts mendrix.exe with args and then the configuration (a Windows name)
-// and waits for the window titled `title`.
+// and waits for the window titled `title` and for Wine to have it where the
+// X server shows it (window_place.exe, beside the program, tells).
 WineMenu startWineMenu(const XSession& x, const std::string& build, const std::string& ini,
                        const std::filesystem::path& workDir, const std::string& title,
                        std::vector<std::string> args = {"-X"});

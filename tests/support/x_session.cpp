@@ -88,7 +88,7 @@ std::string XSession::missingTools(bool windowManager) {
 
 XSession::XSession() : XSession(Options{}) {}
 
-XSession::XSession(Options options) : desktop_(options.desktop) {
+XSession::XSession(Options options) : desktop_(options.desktop), extraEnvironment_(options.environment) {
     // The desktops' own files (weston's sockets, mutter's session bus) stay in
     // the session's folder; the runtime folder must be private to its user.
     std::filesystem::create_directories(home_ / "runtime");
@@ -242,16 +242,18 @@ LaunchSpec XSession::inRoot(LaunchSpec spec) const {
 std::map<std::string, std::string> XSession::environment() const {
     const std::string home = home_.path().string();
     const bool wayland = desktop_ == Desktop::Weston;
-    return {{"DISPLAY", display_},
-            {"QT_QPA_PLATFORM", wayland ? "" : "xcb"},
-            {"WAYLAND_DISPLAY", wayland ? waylandSocket_ : ""},
-            {"XDG_RUNTIME_DIR", wayland ? home + "/runtime" : ""},
-            {"XAUTHORITY", ""},
-            // What the window manager writes stays in the session's own folder.
-            {"HOME", home},
-            {"XDG_CONFIG_HOME", home + "/.config"},
-            {"XDG_CACHE_HOME", home + "/.cache"},
-            {"XDG_DATA_HOME", home + "/.local/share"}};
+    std::map<std::string, std::string> env{{"DISPLAY", display_},
+                                           {"QT_QPA_PLATFORM", wayland ? "" : "xcb"},
+                                           {"WAYLAND_DISPLAY", wayland ? waylandSocket_ : ""},
+                                           {"XDG_RUNTIME_DIR", wayland ? home + "/runtime" : ""},
+                                           {"XAUTHORITY", ""},
+                                           // What the window manager writes stays in the session's own folder.
+                                           {"HOME", home},
+                                           {"XDG_CONFIG_HOME", home + "/.config"},
+                                           {"XDG_CACHE_HOME", home + "/.cache"},
+                                           {"XDG_DATA_HOME", home + "/.local/share"}};
+    for (const auto& [name, value] : extraEnvironment_) env[name] = value;
+    return env;
 }
 
 std::unique_ptr<ChildProcess> XSession::start(LaunchSpec spec) const {

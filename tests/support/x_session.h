@@ -51,6 +51,8 @@ public:
         bool openboxBindings = true;
         int width = 1024;
         int height = 768;
+        // Added to the environment of every program started on the session.
+        std::map<std::string, std::string> environment;
     };
 
     // Empty when the tools a session needs are installed; otherwise what is missing,
@@ -65,7 +67,7 @@ public:
     // A minimal system's own desktop, run inside it by tests/support/minimal-root:
     // its Xvfb and its window manager, evilwm; options.desktop is not used.
     XSession(Options options, const std::filesystem::path& systemRoot);
-    ~XSession();
+    virtual ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
@@ -143,6 +145,7 @@ private:
     std::string display_;
     std::string waylandSocket_;
     Desktop desktop_ = Desktop::Bare;
+    std::map<std::string, std::string> extraEnvironment_;
     std::filesystem::path systemRoot_;
 };
 

@@ -30,8 +30,8 @@ QColor rgb(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF
 // and some black text. Empty when they all match.
 std::string differences(const QImage& window, const QRect& bar) {
     std::ostringstream out;
-    const auto expect = [&](QPoint p, QColor colour, const char* what, int tolerance = 0) {
-        if (!sameColour(window.pixelColor(p), colour, tolerance))
+    const auto expect = [&](QPoint p, QColor colour, const char* what) {
+        if (window.pixelColor(p) != colour)
             out << what << " at " << p << ": " << window.pixelColor(p).name().toStdString() << " instead of "
                 << colour.name().toStdString() << "\n";
     };
@@ -46,10 +46,7 @@ std::string differences(const QImage& window, const QRect& bar) {
     }
     for (int x = 1; x <= bar.width() - 2; ++x)
         for (const int y : {1, bar.height() - 2})
-            // One step either way: the 32-bit build rounds in the x87's wider
-            // precision, which gives the other neighbour where a channel's
-            // exact value is a half.
-            expect(bar.topLeft() + QPoint(x, y), rgb(ColumnColour(x, bar.width(), kYellow, kRed)), "column", 1);
+            expect(bar.topLeft() + QPoint(x, y), rgb(ColumnColour(x, bar.width(), kYellow, kRed)), "column");
     if (countPixels(window, bar.adjusted(1, 2, -1, -2), [](QColor c) { return c == Qt::black; }) == 0)
         out << "no black text on the bar\n";
     return out.str();

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -46,9 +48,18 @@ std::string serverFolderName(const fs::path& prefix) {
     return name.str();
 }
 
+// A new folder inside the prefix it is made from, so that scripts/with-wine
+// finds whatever a test that died left of it.
+fs::path makeFolderInside(const fs::path& from) {
+    fs::create_directories(from / "tests");
+    std::string name = (from / "tests" / "prefix-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + (from / "tests").string());
+    return name;
+}
+
 }  // namespace
 
-WinePrefix::WinePrefix(const fs::path& from) : path_(makeUniqueFolder("mendrix-wine-test")) {
+WinePrefix::WinePrefix(const fs::path& from) : path_(makeFolderInside(from)) {
     try {
         for (const char* file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"})
             fs::copy_file(from / file, path_ / file);

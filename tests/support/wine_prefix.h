@@ -1,4 +1,4 @@
-// A Wine prefix of one test's own, made from the one scripts/with-wine set
+// A Wine prefix of one test's own, made inside the one scripts/with-wine set
 // up: its registry copied, its drives shared. A prefix has one Wine server,
 // and that server holds one Windows desktop for every program of the
 // prefix: one pointer position, one state of the mouse buttons and keys, one
@@ -15,7 +15,7 @@ class XSession;
 
 class WinePrefix {
 public:
-    // Throws std::runtime_error when the folder cannot be made.
+    // Throws when the folder cannot be made or `from` is no prefix.
     explicit WinePrefix(const std::filesystem::path& from);
     // Stops every process of the prefix and removes it with its server's folder.
     ~WinePrefix();

@@ -33,8 +33,8 @@ std::span<const ConfigKey> TextInfoKeys();
 // x and y, each followed by the number of its point: x0, y0 to x99, y99.
 std::span<const ConfigKey> CustomPointKeys();
 
-// The keys of [main] and [TextInfo] as the readers name them, in the order
-// of MainKeys() and TextInfoKeys(): a later key compares greater.
+// The keys of each section kind as the readers name them, in the order of
+// their list above: a later key compares greater.
 enum class MainKey {
     Program,
     Company,

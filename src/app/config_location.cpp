@@ -4,26 +4,18 @@
 
 namespace mendrix {
 
-namespace {
-
-std::string withSlash(const std::string& dir) {
-    return !dir.empty() && dir.back() == '/' ? dir : dir + "/";
-}
-
-}  // namespace
-
 void LocateConfiguration(const TCommandLineOptions& options, const std::string& executableDir,
                          TConfigLocation& loc) {
     const std::string path = options.ConfigArgument.empty()
-                                 ? withSlash(executableDir) + "mendrix.ini"
+                                 ? IncludeTrailingPathDelimiter(executableDir) + "mendrix.ini"
                                  : options.ConfigArgument;
     // Matched to the real letter case, so that the folder entered below and
     // the names derived from ConfigPath exist as written.
     loc.ConfigPath = ResolvePath(ExpandFullPath(path));
     // A folder, as a file manager hands one over, stands for its menu file.
     if (KindOfPath(loc.ConfigPath) == PathKind::Folder)
-        loc.ConfigPath = ResolvePath(withSlash(loc.ConfigPath) + "mendrix.ini");
-    loc.ConfigDir = withSlash(ExtractFileDir(loc.ConfigPath));
+        loc.ConfigPath = ResolvePath(IncludeTrailingPathDelimiter(loc.ConfigPath) + "mendrix.ini");
+    loc.ConfigDir = IncludeTrailingPathDelimiter(ExtractFileDir(loc.ConfigPath));
 }
 
 void EnterConfigurationDrive(TConfigLocation& loc, Drives& drives, const std::string& discRoot) {

@@ -28,6 +28,9 @@ std::string ExpandFullPath(const std::string& name, const std::string& base = {}
 
 // The directory part without a trailing slash ("/" for the root).
 std::string ExtractFileDir(const std::string& path);
+// The folder's name ending in one path separator, the platform's own when
+// it has none yet: "/opt/menu/", "/", "D:\menu\", "D:\".
+std::string IncludeTrailingPathDelimiter(const std::string& dir);
 // From the last dot of the last component, dot included; empty without one.
 std::string ExtractFileExt(const std::string& path);
 // The path with its extension replaced (appended when it has none).

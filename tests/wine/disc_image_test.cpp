@@ -55,6 +55,7 @@ TEST(WineDiscImage, AutorunOpensTheProgramOnTheDriveAndItShowsTheDemoFromTheCd) 
     ASSERT_TRUE(dump.succeeded()) << dump.err;
     EXPECT_NE(dump.out.find("\"RunningFromCD\": true"), std::string::npos) << dump.out;
     EXPECT_NE(dump.out.find("\"ConfigPath\": \"D:\\\\disc-image\\\\mendrix.ini\""), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"ConfigDir\": \"D:\\\\disc-image\\\\\""), std::string::npos) << dump.out;
 
     auto menu = startWine(*x, program, {}, folder);
     const auto window = x->findWindowByName("Demo Disc", 60s);

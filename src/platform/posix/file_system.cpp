@@ -121,6 +121,10 @@ std::string ExtractFileDir(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string IncludeTrailingPathDelimiter(const std::string& dir) {
+    return !dir.empty() && dir.back() == '/' ? dir : dir + "/";
+}
+
 std::string ExtractFileExt(const std::string& path) {
     const std::string p = slashes(path);
     const size_t slash = p.find_last_of('/');

@@ -88,6 +88,10 @@ std::string ExtractFileDir(const std::string& path) {
     return path.substr(0, cut);
 }
 
+std::string IncludeTrailingPathDelimiter(const std::string& dir) {
+    return !dir.empty() && (dir.back() == '\\' || dir.back() == '/') ? dir : dir + "\\";
+}
+
 std::string ExtractFileExt(const std::string& path) {
     const size_t cut = path.find_last_of("/\\:");
     const size_t dot = path.find_last_of('.');

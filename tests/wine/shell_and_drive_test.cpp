@@ -1,6 +1,7 @@
 // What mendrix.exe under Wine hands to the shell, how it sees a CD-ROM
 // drive and its removal, and that it reads a disc as the Linux program does.
 #include "support/fixture_disc.h"
+#include "support/menu_under_test.h"
 #include "support/wine_menu.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kProgram = "Wine Shell Fixture";
 const QPoint kCentred(192, 154);
+const QRect kButton(0, 0, 320, 230);
 
 class WineShellTest : public ::testing::Test {
 protected:
@@ -27,9 +29,12 @@ protected:
                         "[Button#0]\nName=Go\nLeft=0\ntop=0\nWidth=320\nHeight=230\n" + button);
     }
 
-    void clickButton() const {
+    // Clicks once the button lights under the pointer, so the click meets a
+    // menu that has taken the pointer's move.
+    void clickButton(const WineMenu& menu) const {
         x_->movePointer(kCentred.x() + 100, kCentred.y() + 100);
-        std::this_thread::sleep_for(500ms);
+        const auto lit = waitForPixels(*x_, menu.window, kButton, FixtureDisc::kOver, FixtureDisc::kNormal);
+        ASSERT_FALSE(lit) << "the button did not light: " << describe(lit);
         x_->click();
     }
 
@@ -42,7 +47,7 @@ TEST_F(WineShellTest, RunOpensARegisteredDocumentWithItsProgram) {
     writeMenu("Action=RUN\nParams=guide.txt\nShellRunAction=open\n");
     auto menu = startWineMenu(*x_, "win32", windowsPath(disc_.ini()), disc_.dir(), kProgram);
     ASSERT_TRUE(menu.window) << menu.windowsSeen;
-    clickButton();
+    clickButton(menu);
     EXPECT_TRUE(x_->findWindowByName("guide.txt - Notepad", 30s)) << "Notepad did not open the document";
 }
 
@@ -52,7 +57,7 @@ TEST_F(WineShellTest, RunOnAnUnregisteredTypeStartsTheFallbackProgramAlone) {
     writeMenu("Action=RUN\nParams=notes.xyzzy\n", "DefUnAssExtProg=notepad.exe\nDefUnAssExtParam=fallback.txt\n");
     auto menu = startWineMenu(*x_, "win32", windowsPath(disc_.ini()), disc_.dir(), kProgram);
     ASSERT_TRUE(menu.window) << menu.windowsSeen;
-    clickButton();
+    clickButton(menu);
     EXPECT_TRUE(x_->findWindowByName("fallback.txt - Notepad", 30s)) << "the fallback program did not start";
 }
 

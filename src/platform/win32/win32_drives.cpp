@@ -5,6 +5,7 @@
 
 #include <cwctype>
 
+#include "platform/win32/native_window.h"
 #include "platform/win32/wide_string.h"
 
 namespace mendrix::win32 {
@@ -13,40 +14,38 @@ namespace {
 
 constexpr wchar_t kWatchClass[] = L"MendrixVolumeWatch";
 
-LRESULT CALLBACK watchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_DEVICECHANGE) return DefWindowProcW(window, message, wParam, lParam);
-    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
-    if (wParam != DBT_DEVICEREMOVECOMPLETE || !header || header->dbch_devicetype != DBT_DEVTYP_VOLUME)
-        return TRUE;
-    DefWindowProcW(window, message, wParam, lParam);
-    auto* watch = reinterpret_cast<Win32Drives::Watch*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    const DWORD units = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(lParam)->dbcv_unitmask;
-    if (watch && (units >> (watch->letter - L'A') & 1) && watch->onGone) {
-        // Once only: the removal ends the menu.
-        const auto onGone = std::move(watch->onGone);
-        watch->onGone = nullptr;
-        onGone();
-    }
-    return TRUE;
-}
-
-void registerWatchClass() {
-    static const bool registered = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = watchProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kWatchClass;
-        return RegisterClassW(&wc) != 0;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
-Win32Drives::~Win32Drives() {
-    for (auto& w : watches_)
-        if (w->window) DestroyWindow(w->window);
-}
+// A hidden top-level window: the WM_DEVICECHANGE broadcasts go to those.
+class Win32Drives::RemovalWindow : public NativeWindow {
+public:
+    RemovalWindow(wchar_t letter, std::function<void()> onGone) : letter_(letter), onGone_(std::move(onGone)) {
+        create(WindowClass{kWatchClass}, WS_POPUP, WS_EX_TOOLWINDOW, L"", {}, nullptr);
+    }
+
+private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_DEVICECHANGE) return NativeWindow::handleMessage(message, wParam, lParam);
+        const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
+        if (wParam != DBT_DEVICEREMOVECOMPLETE || !header || header->dbch_devicetype != DBT_DEVTYP_VOLUME)
+            return TRUE;
+        NativeWindow::handleMessage(message, wParam, lParam);
+        const DWORD units = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(lParam)->dbcv_unitmask;
+        if ((units >> (letter_ - L'A') & 1) && onGone_) {
+            // Once only: the removal ends the menu.
+            const auto onGone = std::move(onGone_);
+            onGone_ = nullptr;
+            onGone();
+        }
+        return TRUE;
+    }
+
+    wchar_t letter_;
+    std::function<void()> onGone_;
+};
+
+Win32Drives::Win32Drives() = default;
+Win32Drives::~Win32Drives() = default;
 
 VolumeInfo Win32Drives::volumeOf(const std::string& path) {
     VolumeInfo info;
@@ -69,12 +68,8 @@ void Win32Drives::eject(const std::string& mountPoint) {
 void Win32Drives::watchRemoval(const std::string& mountPoint, std::function<void()> onGone) {
     const wchar_t letter = mountPoint.size() == 2 && mountPoint[1] == ':' ? std::towupper(wchar_t(mountPoint[0])) : 0;
     if (letter < L'A' || letter > L'Z') return;
-    registerWatchClass();
-    auto watch = std::make_unique<Watch>(Watch{letter, std::move(onGone)});
-    watch->window = CreateWindowExW(WS_EX_TOOLWINDOW, kWatchClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
-    if (!watch->window) return;
-    SetWindowLongPtrW(watch->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(watch.get()));
+    auto watch = std::make_unique<RemovalWindow>(letter, std::move(onGone));
+    if (!watch->hwnd()) return;
     watches_.push_back(std::move(watch));
 }
 

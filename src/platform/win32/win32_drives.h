@@ -13,7 +13,7 @@ namespace mendrix::win32 {
 
 class Win32Drives : public Drives {
 public:
-    Win32Drives() = default;
+    Win32Drives();
     ~Win32Drives() override;
     Win32Drives(const Win32Drives&) = delete;
     Win32Drives& operator=(const Win32Drives&) = delete;
@@ -29,14 +29,9 @@ public:
     // mount point's drive letter. Other volumes and notices change nothing.
     void watchRemoval(const std::string& mountPoint, std::function<void()> onGone) override;
 
-    struct Watch {
-        wchar_t letter;
-        std::function<void()> onGone;
-        HWND window = nullptr;
-    };
-
 private:
-    std::vector<std::unique_ptr<Watch>> watches_;
+    class RemovalWindow;
+    std::vector<std::unique_ptr<RemovalWindow>> watches_;
 };
 
 }  // namespace mendrix::win32

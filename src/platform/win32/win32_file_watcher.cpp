@@ -158,40 +158,9 @@ void watchFolders(const std::vector<std::wstring>& paths, HANDLE stop, HANDLE ar
     }
 }
 
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* watcher = reinterpret_cast<Win32FileWatcher*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (watcher && message == kChangeMessage) {
-        watcher->noticeChange(wParam);
-        return 0;
-    }
-    if (watcher && message == WM_TIMER && wParam == kSettleTimer) {
-        watcher->settle();
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-HWND createWindow(Win32FileWatcher* watcher) {
-    static const bool registered = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = windowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kWindowClass;
-        return RegisterClassW(&wc) != 0;
-    }();
-    (void)registered;
-    HWND window = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    if (window) SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(watcher));
-    return window;
-}
-
 }  // namespace
 
-Win32FileWatcher::~Win32FileWatcher() {
-    stop();
-    if (window_) DestroyWindow(window_);
-}
+Win32FileWatcher::~Win32FileWatcher() { stop(); }
 
 void Win32FileWatcher::stop() {
     if (worker_.joinable()) {
@@ -200,7 +169,7 @@ void Win32FileWatcher::stop() {
     }
     if (stopEvent_) CloseHandle(stopEvent_);
     stopEvent_ = nullptr;
-    if (window_) KillTimer(window_, kSettleTimer);
+    if (hwnd()) KillTimer(hwnd(), kSettleTimer);
 }
 
 void Win32FileWatcher::watch(const std::vector<std::string>& paths, std::function<void()> changed) {
@@ -208,9 +177,9 @@ void Win32FileWatcher::watch(const std::vector<std::string>& paths, std::functio
     ++generation_;
     changed_ = std::move(changed);
     if (paths.empty()) return;
-    if (!window_) window_ = createWindow(this);
+    if (!hwnd()) create(WindowClass{kWindowClass}, 0, 0, L"", {}, HWND_MESSAGE);
     stopEvent_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!window_ || !stopEvent_) return;
+    if (!hwnd() || !stopEvent_) return;
     std::vector<std::wstring> widePaths;
     for (const std::string& path : paths) {
         std::wstring wide = Widen(path);
@@ -219,18 +188,30 @@ void Win32FileWatcher::watch(const std::vector<std::string>& paths, std::functio
     }
     const HANDLE armed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!armed) return;
-    worker_ = std::thread(watchFolders, std::move(widePaths), stopEvent_, armed, window_, generation_);
+    worker_ = std::thread(watchFolders, std::move(widePaths), stopEvent_, armed, hwnd(), generation_);
     WaitForSingleObject(armed, INFINITE);
     CloseHandle(armed);
 }
 
+LRESULT Win32FileWatcher::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kChangeMessage) {
+        noticeChange(wParam);
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kSettleTimer) {
+        settle();
+        return 0;
+    }
+    return NativeWindow::handleMessage(message, wParam, lParam);
+}
+
 void Win32FileWatcher::noticeChange(WPARAM generation) {
     // Starting the timer again puts the report off until the burst is over.
-    if (generation == generation_) SetTimer(window_, kSettleTimer, kSettleMilliseconds, nullptr);
+    if (generation == generation_) SetTimer(hwnd(), kSettleTimer, kSettleMilliseconds, nullptr);
 }
 
 void Win32FileWatcher::settle() {
-    KillTimer(window_, kSettleTimer);
+    KillTimer(hwnd(), kSettleTimer);
     if (!changed_) return;
     const auto changed = changed_;
     changed();

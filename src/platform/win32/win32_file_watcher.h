@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_watcher.h"
+#include "platform/win32/native_window.h"
 
 namespace mendrix::win32 {
 
@@ -17,7 +18,7 @@ namespace mendrix::win32 {
 // that exists; it tells the GUI thread through a hidden window of the
 // watcher's own, which reports once no change has come for a moment. Made
 // and used on the GUI thread. Up to 63 folders are watched.
-class Win32FileWatcher : public FileWatcher {
+class Win32FileWatcher : public FileWatcher, private NativeWindow {
 public:
     Win32FileWatcher() = default;
     ~Win32FileWatcher() override;
@@ -26,14 +27,12 @@ public:
 
     void watch(const std::vector<std::string>& paths, std::function<void()> changed) override;
 
-    // Called by the hidden window.
+private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void noticeChange(WPARAM generation);
     void settle();
-
-private:
     void stop();
 
-    HWND window_ = nullptr;
     std::function<void()> changed_;
     // Notices the worker of an earlier watch posted are not reported.
     WPARAM generation_ = 0;

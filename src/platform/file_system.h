@@ -34,7 +34,9 @@ std::string IncludeTrailingPathDelimiter(const std::string& dir);
 // From the last dot of the last component, dot included; empty without one.
 std::string ExtractFileExt(const std::string& path);
 // The path with its extension replaced (appended when it has none).
-std::string ChangeFileExt(const std::string& path, const std::string& extension);
+inline std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+    return path.substr(0, path.size() - ExtractFileExt(path).size()) + extension;
+}
 
 std::string CurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);

@@ -133,11 +133,6 @@ std::string ExtractFileExt(const std::string& path) {
     return p.substr(dot);
 }
 
-std::string ChangeFileExt(const std::string& path, const std::string& extension) {
-    const std::string ext = ExtractFileExt(path);
-    return path.substr(0, path.size() - ext.size()) + extension;
-}
-
 std::string CurrentDirectory() {
     std::vector<char> buffer(4096);
     while (!::getcwd(buffer.data(), buffer.size())) {

@@ -99,11 +99,6 @@ std::string ExtractFileExt(const std::string& path) {
     return path.substr(dot);
 }
 
-std::string ChangeFileExt(const std::string& path, const std::string& extension) {
-    const std::string ext = ExtractFileExt(path);
-    return path.substr(0, path.size() - ext.size()) + extension;
-}
-
 std::string CurrentDirectory() {
     const DWORD n = GetCurrentDirectoryW(0, nullptr);
     std::wstring dir(n, L'\0');
